@@ -1,0 +1,119 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/base/Log.h"
+#include "platform/content/Content.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Waits.h"
+
+namespace {
+
+Engine* current = nullptr;
+
+}  // namespace
+
+Engine::Engine(Setup setup) : setup(std::move(setup)), random(this->setup.seed) {
+    if (current) throw std::logic_error("there can be only one engine at a time");
+    current = this;
+}
+
+Engine::~Engine() {
+    scene().clear();
+    while (!stateOrder.empty()) {
+        const size_t newest = stateOrder.back();
+        stateOrder.pop_back();
+        const std::shared_ptr<void> leaving = std::move(states[newest]);
+    }
+    current = nullptr;
+}
+
+void Engine::frame(double elapsed) {
+    realTime += elapsed;
+    if (background) return;
+    step = std::min(elapsed, LONGEST_STEP);
+    time += step;
+    ++frameCount;
+
+    input().beginFrame();
+    content().finishSceneLoads();
+    stepPhysics();
+    scene().runStartSteps();
+    onSampleInput.raise();
+    // interface events
+    scene().runFrameSteps();
+    state<Waits>().step();
+    // tweens
+    // animations
+    scene().runStartSteps();  // what this frame made is drawn as its start step leaves it
+    // sound
+    // drawing
+    scene().freeDeleted();
+}
+
+void Engine::stepPhysics() {
+    for (physicsLag += step; physicsLag >= PHYSICS_STEP; physicsLag -= PHYSICS_STEP) {
+        onPhysicsStep.raise();
+        // the physics world
+    }
+}
+
+void Engine::setInBackground(bool inBackground) {
+    if (background == inBackground) return;
+    background = inBackground;
+    if (background) input().liftAll();
+    onBackground.raise(background);
+}
+
+void Engine::quit(int exitCode) {
+    if (quitting) return;
+    quitting = true;
+    status = exitCode;
+    onQuit.raise();
+}
+
+void Engine::keepState(size_t index, std::shared_ptr<void> state) {
+    if (index >= states.size()) states.resize(index + 1);
+    states[index] = std::move(state);
+    stateOrder.push_back(index);
+}
+
+void reportFailure(const Tracked& owner, const std::exception& failure) {
+    if (dynamic_cast<const ContentError*>(&failure)) {
+        Log::error("{}", failure.what());
+        engine().quit(EXIT_FAILURE);
+    } else {
+        Log::error("{}: {}", owner.path(), failure.what());
+    }
+}
+
+Engine& engine() {
+    if (!current) throw std::logic_error("there is no engine");
+    return *current;
+}
+
+double now() {
+    return engine().time;
+}
+
+float since(double moment) {
+    return static_cast<float>(now() - moment);
+}
+
+float dt() {
+    return static_cast<float>(engine().step);
+}
+
+double realNow() {
+    return engine().realTime;
+}
+
+double calendarNow() {
+    return engine().setup.calendarTime + realNow();
+}
+
+Random& dice() {
+    return engine().random;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The file's bytes, or nothing when it is missing or can't be read.
+std::optional<std::string> readFile(const std::filesystem::path& path);
+
+/// Replaces the file whole or not at all. Throws `std::system_error` when it can't.
+void replaceFile(const std::filesystem::path& path, std::string_view bytes);

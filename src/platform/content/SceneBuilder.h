@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/content/XmlFile.h"
+#include "platform/scene/Object.h"
+
+/// Turns the XML of a scene or template into objects, in three stages: their shape, their fields, their life.
+/// When it is dropped before the last, as after a `ContentError`, what it made is deleted.
+class SceneBuilder {
+public:
+    static std::string templateFile(std::string_view name);
+
+    SceneBuilder();
+    ~SceneBuilder();
+
+    /// Makes the objects and their components, outside the scene, and gives the topmost ones.
+    std::vector<Ref<Object>> shape(const XmlFile& file);
+    void setFields();
+    /// Moves the objects into the scene, where their creation steps run.
+    void bringToLife(Ref<Object> parent);
+    /// Leaves them outside for good.
+    void keepDormant();
+
+private:
+    class Scope;
+
+    struct Assignment {
+        Component* component;
+        const XmlFile* file;
+        pugi::xml_node element;
+    };
+
+    void addObject(const XmlFile& file, pugi::xml_node element, Object& parent);
+    void applyTemplate(const XmlFile& file, pugi::xml_node element, Object& object);
+    void apply(const XmlFile& file, pugi::xml_node element, Object& object);
+    void applyAttribute(std::string_view name, std::string_view text, Object& object);
+    void applyComponent(const XmlFile& file, pugi::xml_node element, Object& object, size_t inherited,
+                        std::vector<Component*>& overridden);
+    Object* findBelow(Object& object, std::string_view name, const Object* skipped = nullptr) const;
+    Object* findNearest(Object& object, std::string_view name) const;
+    bool answersTo(const Object& object, std::string_view name) const;
+
+    Object& holder;
+    std::vector<Assignment> assignments;
+    std::map<std::string, std::unique_ptr<XmlFile>> templates;
+    /// The names that templates gave to objects that were then renamed; the template's references still use
+    /// them.
+    std::multimap<const Object*, std::string> formerNames;
+    int templateDepth = 0;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/base/Math.h"
+
+/// The part of the display that the game draws on. Screen points are pixels from its bottom-left corner.
+struct Screen {
+    enum class Orientation { LandscapeLeft, LandscapeRight, Portrait, PortraitUpsideDown };
+
+    int width = 1024;
+    int height = 768;
+    /// Pixels to the inch; 0 when it is not known.
+    float dpi = 0;
+    Orientation orientation = Orientation::LandscapeLeft;
+
+    Vec2 size() const { return {width, height}; }
+    float aspect() const { return size().x / size().y; }
+    bool isLandscape() const {
+        return orientation == Orientation::LandscapeLeft || orientation == Orientation::LandscapeRight;
+    }
+};
+
+/// The window, or whoever runs the engine without one, keeps it up to date.
+Screen& screen();

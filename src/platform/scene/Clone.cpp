@@ -1,0 +1,60 @@
+#include <unordered_map>
+
+#include "platform/content/Fields.h"
+#include "platform/scene/Scene.h"
+
+/// Copies a tree whole, outside the scene, so that no creation step sees it half made.
+class Cloner final : public Originals {
+public:
+    Object& copyTree(Object& original) {
+        Object& copy = copyShape(original);
+        Fields from, to;
+        for (const auto& [source, target] : pairs) {
+            from.listFieldsOf(*source);
+            to.listFieldsOf(*target);
+            to.copyValues(from, *this);
+        }
+        return copy;
+    }
+
+private:
+    Object& copyShape(Object& original) {
+        Object& copy = scene().makeLoose(original.name);
+        copy.tag = original.tag;
+        copy.layer = original.layer;
+        copy.local = original.local;
+        copy.switchedOn = original.switchedOn;
+        copies[&original] = &copy;
+        for (const auto& component : original.components) {
+            if (!component->alive()) continue;
+            Component& twin = copy.add(component->type());
+            twin.setEnabled(component->enabled());
+            copies[component.get()] = &twin;
+            pairs.emplace_back(component.get(), &twin);
+        }
+        for (Object* child = original.first; child; child = child->next) copyShape(*child).link(copy);
+        return copy;
+    }
+
+    Tracked* copyOf(const Tracked* original) const override {
+        const auto found = copies.find(original);
+        return found == copies.end() ? nullptr : found->second;
+    }
+
+    std::unordered_map<const Tracked*, Tracked*> copies;
+    std::vector<std::pair<Component*, Component*>> pairs;
+};
+
+Object& Object::clone(Ref<Object> parent) {
+    Object& copy = Cloner().copyTree(*this);
+    copy.setParentKeepingLocal(parent);
+    return copy;
+}
+
+Object& Object::clone(Vec3 position, Quat rotation, Ref<Object> parent) {
+    Object& copy = Cloner().copyTree(*this);
+    copy.setPosition(position);
+    copy.setRotation(rotation);
+    copy.setParent(parent);
+    return copy;
+}

@@ -1,0 +1,84 @@
+#include "platform/scene/Scene.h"
+
+#include "platform/Engine.h"
+
+Scene::Scene() {
+    hiddenTop = &makeLoose("");
+    hiddenTop->activeInTree = true;
+}
+
+Object& Scene::makeLoose(std::string name) {
+    Object& object = *storage.emplace_back(new Object());
+    object.name = std::move(name);
+    object.instanceId = ++lastId;
+    object.storageIndex = storage.size() - 1;
+    return object;
+}
+
+Ref<Object> Scene::find(std::string_view name) {
+    Ref<Object> found;
+    top().forTree([&](Object& each) {
+        if (!found && each.active() && each.up && each.name == name) found = each;
+    });
+    return found;
+}
+
+Ref<Object> Scene::findWithTag(std::string_view tag) {
+    const std::vector<Ref<Object>> all = findAllWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<Ref<Object>> Scene::findAllWithTag(std::string_view tag) {
+    std::vector<Ref<Object>> all;
+    top().forTree([&](Object& each) {
+        if (each.active() && !tag.empty() && each.tag == tag) all.emplace_back(each);
+    });
+    return all;
+}
+
+void Scene::clear() {
+    for (const Ref<Object>& each : top().children()) {
+        if (each) each->destroy();
+    }
+}
+
+void Scene::runStartSteps() {
+    for (size_t i = 0; i < toStart.size(); ++i) {  // start steps may add to the list
+        Component* const component = toStart[i].get();
+        if (!component) continue;
+        if (!component->running()) {
+            component->stage = Component::Stage::Created;  // it is queued again when it is enabled
+            continue;
+        }
+        component->stage = Component::Stage::Started;
+        started.push_back(component);
+        guarded(*component, [&] { component->onStart(); });
+    }
+    toStart.clear();
+}
+
+void Scene::runFrameSteps() {
+    for (Component* const component : started) {
+        if (component->running()) guarded(*component, [&] { component->onFrame(); });
+    }
+}
+
+void Scene::freeDeleted() {
+    if (deleted.empty() && withRemovedComponents.empty()) return;
+    const auto isGone = [](const auto& component) { return !component->alive(); };
+    std::erase_if(started, isGone);
+    for (Object* const object : withRemovedComponents) std::erase_if(object->components, isGone);
+    withRemovedComponents.clear();
+
+    for (Object* const object : deleted) {
+        const size_t index = object->storageIndex;
+        std::swap(storage[index], storage.back());
+        storage[index]->storageIndex = index;
+        storage.pop_back();
+    }
+    deleted.clear();
+}
+
+Scene& scene() {
+    return engine().state<Scene>();
+}

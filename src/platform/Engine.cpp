@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/audio/Audio.h"
 #include "platform/base/Log.h"
 #include "platform/content/Content.h"
 #include "platform/input/Input.h"
+#include "platform/net/Web.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Waits.h"
 
@@ -45,10 +47,11 @@ void Engine::frame(double elapsed) {
     // interface events
     scene().runFrameSteps();
     state<Waits>().step();
+    web().step();
     // tweens
     // animations
     scene().runStartSteps();  // what this frame made is drawn as its start step leaves it
-    // sound
+    audio().step();
     // drawing
     scene().freeDeleted();
 }

@@ -1,5 +1,6 @@
 #include "platform/content/PlatformTypes.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/content/Content.h"
 
 void addPlatformTypes([[maybe_unused]] ComponentTypes& types) {
@@ -12,4 +13,5 @@ void addPlatformTypes([[maybe_unused]] ComponentTypes& types) {
     // Animation
 
     // Sound and video
+    types.add<AudioSource>();
 }

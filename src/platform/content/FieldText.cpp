@@ -35,6 +35,10 @@ void parseText(std::string_view text, int& value) {
     if (!readNumber(text, value)) throw BadValue("a whole number", text);
 }
 
+void parseText(std::string_view text, unsigned& value) {
+    if (!readNumber(text, value)) throw BadValue("a whole number from 0 up", text);
+}
+
 void parseText(std::string_view text, int64_t& value) {
     if (!readNumber(text, value)) throw BadValue("a whole number", text);
 }
@@ -107,6 +111,10 @@ std::string formatText(bool value) {
 }
 
 std::string formatText(int value) {
+    return std::to_string(value);
+}
+
+std::string formatText(unsigned value) {
     return std::to_string(value);
 }
 

@@ -21,6 +21,7 @@ struct BadValue : std::runtime_error {
 void parseText(std::string_view text, std::string& value);
 void parseText(std::string_view text, bool& value);
 void parseText(std::string_view text, int& value);
+void parseText(std::string_view text, unsigned& value);
 void parseText(std::string_view text, int64_t& value);
 void parseText(std::string_view text, float& value);
 void parseText(std::string_view text, double& value);
@@ -40,6 +41,7 @@ Vec3 parseScale(std::string_view text);
 std::string formatText(const std::string& value);
 std::string formatText(bool value);
 std::string formatText(int value);
+std::string formatText(unsigned value);
 std::string formatText(int64_t value);
 std::string formatText(float value);
 std::string formatText(double value);

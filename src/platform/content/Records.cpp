@@ -1,0 +1,121 @@
+#include "platform/content/Records.h"
+
+#include <fmt/core.h>
+
+#include <cctype>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "platform/base/Strings.h"
+#include "platform/content/XmlFile.h"
+
+namespace {
+
+using Shape = FieldType::Shape;
+
+/// Keeps a hostile file from exhausting the stack through a record that holds its own kind.
+constexpr int DEEPEST_NESTING = 64;
+
+std::string plainName(const std::type_info& type) {
+    if (type == typeid(std::string)) return "string";
+    if (type == typeid(bool)) return "boolean";
+    if (type == typeid(unsigned)) return "unsignedInt";
+    if (type == typeid(int64_t)) return "long";
+    return nameOfType(type);
+}
+
+std::string elementName(const FieldType& type) {
+    if (type.shape == Shape::Optional) return elementName(*type.itemType);
+    if (type.shape != Shape::List) return plainName(*type.type);
+    std::string item = elementName(*type.itemType);
+    item.front() = static_cast<char>(std::toupper(item.front()));
+    return "ArrayOf" + item;
+}
+
+Fields fieldsOf(const FieldType& type, void* record) {
+    Fields fields;
+    type.describe(record, fields);
+    return fields;
+}
+
+void write(pugi::xml_node parent, const std::string& name, const FieldType& type, void* value) {
+    if (type.shape == Shape::Optional) {
+        if (type.size(value) > 0) write(parent, name, *type.itemType, type.item(value, 0));
+        return;
+    }
+    pugi::xml_node element = parent.append_child(name.c_str());
+    if (type.shape == Shape::Record) {
+        const Fields fields = fieldsOf(type, value);
+        for (const Fields::Field& field : fields.all()) {
+            write(element, std::string(field.name), *field.type, field.value);
+        }
+    } else if (type.shape == Shape::List) {
+        const std::string itemName = elementName(*type.itemType);
+        for (size_t i = 0; i < type.size(value); ++i) {
+            write(element, itemName, *type.itemType, type.item(value, i));
+        }
+    } else if (type.format) {
+        element.text().set(type.format(value).c_str());
+    } else {
+        throw std::logic_error(fmt::format("the field {} is of a type that records can't hold", name));
+    }
+}
+
+/// Comments and CDATA sections cut a text into pieces.
+std::string textOf(pugi::xml_node element) {
+    std::string text;
+    for (const pugi::xml_node piece : element.children()) {
+        if (piece.type() == pugi::node_element) throw BadValue("a text", piece.name());
+        text += piece.value();
+    }
+    return text;
+}
+
+void read(pugi::xml_node element, const FieldType& type, void* value, int depth) {
+    if (depth > DEEPEST_NESTING) throw BadValue("the elements are nested too deeply");
+    switch (type.shape) {
+        case Shape::Text: type.parse(value, textOf(element), noReferences()); break;
+        case Shape::Optional: read(element, *type.itemType, type.append(value), depth); break;
+        case Shape::List: {
+            type.clear(value);
+            const std::string itemName = elementName(*type.itemType);
+            for (const pugi::xml_node item : element.children(itemName.c_str())) {
+                read(item, *type.itemType, type.append(value), depth + 1);
+            }
+            break;
+        }
+        case Shape::Record: {
+            const Fields fields = fieldsOf(type, value);
+            for (const pugi::xml_node child : element.children()) {
+                const Fields::Field* field = fields.findField(child.name());
+                if (field) read(child, *field->type, field->value, depth + 1);
+            }
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+std::string writeRecord(const FieldType& type, const void* record, std::string_view declaredEncoding) {
+    pugi::xml_document document;
+    // `describe` serves reading too, so it can't be const. Writing changes nothing.
+    write(document, elementName(type), type, const_cast<void*>(record));
+    std::ostringstream xml;
+    xml << fmt::format("<?xml version=\"1.0\" encoding=\"{}\"?>\n", declaredEncoding);
+    document.save(xml, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+    return std::move(xml).str();
+}
+
+void readRecord(const FieldType& type, void* record, std::string_view xml) {
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed =
+        document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+    if (!parsed) throw BadValue(fmt::format("not XML at byte {}: {}", parsed.offset, parsed.description()));
+
+    const pugi::xml_node root = document.document_element();
+    const std::string rootName = elementName(type);
+    if (root.name() != rootName) throw BadValue("the root element " + rootName, root.name());
+    if (root.next_sibling()) throw BadValue("one root element", root.next_sibling().name());
+    read(root, type, record, 0);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+// Records as XML. The root element is named after the record's class, or `ArrayOf…` for a list of records.
+// Each field is a child element of its name, in the order of `describe`; an absent optional is left out. The
+// items of a list are named after their type: `int`, `string`, `RecordResult`.
+
+#include <string>
+#include <string_view>
+
+#include "platform/content/Fields.h"
+
+/// The XML in UTF-8, whichever encoding its declaration is told to name.
+std::string writeRecord(const FieldType& type, const void* record, std::string_view declaredEncoding);
+void readRecord(const FieldType& type, void* record, std::string_view xml);
+
+/// `record` is a record, or a `std::vector` of them.
+template <class T>
+std::string toXml(const T& record, std::string_view declaredEncoding = "utf-8") {
+    return writeRecord(fieldTypeOf<T>(), &record, declaredEncoding);
+}
+
+/// A new record. Missing fields keep their initial values, and unknown elements and all attributes are
+/// ignored. The bytes show the encoding, so a wrongly declared UTF-16 does no harm. Throws `BadValue` when
+/// the text is not XML, has another root, or holds a value that doesn't parse.
+template <class T>
+T fromXml(std::string_view xml) {
+    T record{};
+    readRecord(fieldTypeOf<T>(), &record, xml);
+    return record;
+}

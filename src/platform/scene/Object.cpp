@@ -23,12 +23,15 @@ void Object::destroy() {
 }
 
 void Object::tearDown() {
-    while (first) {
-        Object& child = *first;
-        child.tearDown();
-        child.unlink();
-    }
+    const auto tearDownChildren = [this] {
+        while (Object* const child = first) {
+            child->tearDown();
+            child->unlink();
+        }
+    };
+    tearDownChildren();
     for (size_t i = 0; i < components.size(); ++i) components[i]->remove();
+    tearDownChildren();  // those that the destroy steps have just made
     expire();
     scene().deleted.push_back(this);
 }

@@ -41,6 +41,7 @@ public:
 
     /// While the game is in the background, frames do nothing and the frame clock stands.
     void setInBackground(bool inBackground);
+    bool isInBackground() const { return background; }
     /// Raises `onQuit`, once, and asks the program to end.
     void quit(int exitCode = 0);
     bool isQuitting() const { return quitting; }

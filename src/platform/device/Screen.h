@@ -8,9 +8,14 @@ struct Screen {
 
     int width = 1024;
     int height = 768;
+    /// The pixels of the window below the screen, and about as many above it, that stay black.
+    int barHeight = 0;
     /// Pixels to the inch; 0 when it is not known.
     float dpi = 0;
     Orientation orientation = Orientation::LandscapeLeft;
+
+    /// Fills a window of that many pixels. One narrower than 4:3 gets bars above and below.
+    void fitInto(int windowWidth, int windowHeight);
 
     Vec2 size() const { return {width, height}; }
     float aspect() const { return size().x / size().y; }

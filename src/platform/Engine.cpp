@@ -8,6 +8,7 @@
 #include "platform/content/Content.h"
 #include "platform/input/Input.h"
 #include "platform/net/Web.h"
+#include "platform/render/Graphics.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Waits.h"
 
@@ -52,7 +53,7 @@ void Engine::frame(double elapsed) {
     // animations
     scene().runStartSteps();  // what this frame made is drawn as its start step leaves it
     audio().step();
-    // drawing
+    graphics().step();
     scene().freeDeleted();
 }
 

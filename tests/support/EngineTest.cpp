@@ -5,6 +5,7 @@
 #include "platform/content/BakedFolder.h"
 #include "platform/content/XmlFile.h"
 #include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
 
 EngineTest::EngineTest() {
     std::filesystem::current_path(dataFolder.path());
@@ -68,6 +69,7 @@ void EngineTest::pressKey(Key key) {
 }
 
 Vec2 EngineTest::toScreen(Vec3 world) {
+    if (const Ref<Camera> camera = Camera::main()) return camera->worldToScreen(world);
     return Vec2(world) + screen().size() / 2.0f;
 }
 

@@ -2,9 +2,15 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Content.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 
-void addPlatformTypes([[maybe_unused]] ComponentTypes& types) {
+void addPlatformTypes(ComponentTypes& types) {
     // Drawing
+    types.add<Camera>();
+    types.add<MeshRenderer>();
+    types.add<SpriteRenderer>();
 
     // Interface
 

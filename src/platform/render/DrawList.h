@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/render/Material.h"
+
+/// What triangles are filled with. The colour and the cut-off value go into the vertices, so they break no
+/// batch.
+struct Paint {
+    /// Null for a plain colour. It must live until the frame is drawn.
+    const Texture* texture = nullptr;
+    Color color;
+    Surface surface = Surface::Blended;
+    float cutoff = 0;
+};
+
+/// One frame's triangles in the order of drawing, joined into as few batches as that order allows.
+class DrawList {
+public:
+    struct Point {
+        glm::vec4 position;  ///< in clip space
+        Vec2 uv;             ///< with y from the top, as bitmaps lie
+        Pixel color;         ///< multiplied by its alpha
+        float cutoff;
+    };
+
+    enum class Depth : uint8_t { Ignore, Test, TestAndWrite };
+
+    /// What all triangles of one draw call share.
+    struct State {
+        const Texture* texture = nullptr;
+        Surface surface = Surface::Blended;
+        Depth depth = Depth::Ignore;
+        std::optional<Rect> clip;
+
+        bool operator==(const State&) const = default;
+    };
+
+    struct Batch {
+        State state;
+        size_t firstPoint = 0;  ///< the batch's indices count from here
+        size_t firstIndex = 0;
+        size_t indexCount = 0;
+    };
+
+    /// Empties the list, and keeps its memory.
+    void begin(Color background);
+    /// For what is added from now on: the way from its space to clip space.
+    void setView(const Mat4& toClip, Depth depth = Depth::Ignore);
+    /// For what is added from now on: the screen pixels outside which nothing is drawn.
+    void setClip(std::optional<Rect> pixels) { clip = pixels; }
+
+    /// `placement` leads from the vertices' space to the view's.
+    void add(std::span<const Vertex> vertices, std::span<const uint16_t> triangles, const Paint& paint,
+             const Mat4& placement = Mat4(1));
+    void add(const Quad& quad, const Paint& paint, const Mat4& placement = Mat4(1)) {
+        add(quad, QUAD_TRIANGLES, paint, placement);
+    }
+    void add(const Mesh& mesh, const Paint& paint, const Mat4& placement = Mat4(1)) {
+        add(mesh.vertices, mesh.triangles, paint, placement);
+    }
+
+    Color background() const { return backdrop; }
+    bool usesDepth() const;
+    const std::vector<Point>& points() const { return allPoints; }
+    const std::vector<uint16_t>& indices() const { return allIndices; }
+    const std::vector<Batch>& batches() const { return allBatches; }
+
+private:
+    Batch& batchFor(const State& state, size_t pointCount);
+
+    Color backdrop;
+    Mat4 view{1};
+    Depth depth = Depth::Ignore;
+    std::optional<Rect> clip;
+    std::vector<Point> allPoints;
+    std::vector<uint16_t> allIndices;
+    std::vector<Batch> allBatches;
+};

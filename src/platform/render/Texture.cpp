@@ -1,0 +1,57 @@
+#include "platform/render/Texture.h"
+
+#include <array>
+#include <fstream>
+
+#include "platform/base/Log.h"
+#include "platform/content/Content.h"
+
+namespace {
+
+std::string fileOf(std::string_view name) {
+    return fmt::format("textures/{}.png", name);
+}
+
+}  // namespace
+
+Asset<Texture> Texture::load(std::string_view name) {
+    const std::string path = content().locate(fileOf(name));
+    if (path.empty()) return nullptr;
+
+    std::array<char, 32> start{};
+    std::ifstream(path, std::ios::binary).read(start.data(), start.size());
+    const std::optional<glm::ivec2> size = Bitmap::sizeOfPng({start.data(), start.size()});
+    if (!size) {
+        throw ContentError(fmt::format("{}: expected a PNG of at most {} pixels a side", fileOf(name),
+                                       Bitmap::LONGEST_SIDE));
+    }
+    const auto texture = std::make_shared<Texture>();
+    texture->contentName = name;
+    texture->bitmap.width = size->x;
+    texture->bitmap.height = size->y;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::fromBitmap(Bitmap bitmap) {
+    const auto texture = std::make_shared<Texture>();
+    texture->bitmap = std::move(bitmap);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::fromPng(std::string_view bytes) {
+    std::optional<Bitmap> bitmap = Bitmap::fromPng(bytes);
+    return bitmap ? fromBitmap(std::move(*bitmap)) : nullptr;
+}
+
+Bitmap& Texture::edit() {
+    ++edits;
+    return bitmap;
+}
+
+Bitmap Texture::readPixels() const {
+    if (contentName.empty()) return bitmap;
+    std::optional<Bitmap> decoded = Bitmap::fromPng(content().read(fileOf(contentName)).value_or(""));
+    if (decoded) return std::move(*decoded);
+    Log::error("{}: the picture is damaged", fileOf(contentName));
+    return {width(), height()};
+}

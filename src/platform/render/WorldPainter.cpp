@@ -1,0 +1,89 @@
+#include "platform/render/WorldPainter.h"
+
+#include <algorithm>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Shapes.h"
+#include "platform/scene/Scene.h"
+
+namespace {
+
+/// Depths are compared in steps, so that the rounding errors of a turned parent don't shuffle its children.
+constexpr float DEPTH_STEPS_A_UNIT = 1000;
+
+/// False when all corners lie beyond the same side of the view.
+bool mayBeSeen(const Bounds& bounds, const Mat4& toClip) {
+    unsigned sidesBeyond = ~0u;
+    for (int corner = 0; corner < 8 && sidesBeyond != 0; ++corner) {
+        const Vec3 point = mix(bounds.min, bounds.max, glm::bvec3(corner & 1, corner & 2, corner & 4));
+        const glm::vec4 clip = toClip * glm::vec4(point, 1);
+        unsigned sides = 0;
+        for (int axis = 0; axis < 3; ++axis)
+            sides = sides << 2 | (clip[axis] < -clip.w) << 1 | (clip[axis] > clip.w);
+        sidesBeyond &= sides;
+    }
+    return sidesBeyond == 0;
+}
+
+}  // namespace
+
+void WorldPainter::add(const Renderer& renderer) {
+    running.emplace(&renderer.object(), &renderer);
+}
+
+void WorldPainter::remove(const Renderer& renderer) {
+    const auto [first, last] = running.equal_range(&renderer.object());
+    const auto found = std::find_if(first, last, [&](const auto& each) { return each.second == &renderer; });
+    if (found != last) running.erase(found);
+}
+
+void WorldPainter::paint(DrawList& list, const Camera& camera, const Material* sky) {
+    worldToClip = camera.worldToClip();
+    forward = camera.forward();
+    opaque.clear();
+    blended.clear();
+    collect(scene().top());
+    std::ranges::sort(blended, {},
+                      [](const Sighting& each) { return std::pair(-each.depth, each.treeOrder); });
+    // The depth buffer puts opaque things right in any order, so those of one texture can go together.
+    std::ranges::sort(opaque, {}, [](const Sighting& each) {
+        const Texture* texture = each.renderer->paint().texture;
+        return std::pair(texture ? std::string_view(texture->name()) : "", each.treeOrder);
+    });
+
+    if (sky && !camera.orthographic) paintSky(list, camera, *sky);
+    list.setView(worldToClip, DrawList::Depth::TestAndWrite);
+    for (const Sighting& each : opaque) each.renderer->draw(list);
+    list.setView(worldToClip, opaque.empty() ? DrawList::Depth::Ignore : DrawList::Depth::Test);
+    for (const Sighting& each : blended) each.renderer->draw(list);
+}
+
+void WorldPainter::collect(const Object& parent) {
+    for (const Object* object = parent.firstChild(); object; object = object->nextSibling()) {
+        if (!object->active()) continue;
+        for (auto [each, last] = running.equal_range(object); each != last; ++each) consider(*each->second);
+        collect(*object);
+    }
+}
+
+void WorldPainter::consider(const Renderer& renderer) {
+    const Bounds bounds = renderer.localBounds();
+    const Object& object = renderer.object();
+    if (bounds.min == bounds.max || !mayBeSeen(bounds, worldToClip * object.matrix())) return;
+
+    const float depth = std::round(dot(object.toWorld(bounds.center()), forward) * DEPTH_STEPS_A_UNIT);
+    if (!std::isfinite(depth)) return;
+    std::vector<Sighting>& queue = renderer.paint().surface == Surface::Opaque ? opaque : blended;
+    queue.push_back({&renderer, depth, queue.size()});
+}
+
+void WorldPainter::paintSky(DrawList& list, const Camera& camera, const Material& sky) {
+    makeSky(skyMesh, sky.picture ? *sky.picture : Picture(), sky.repeat);
+    // The sky turns with the camera but never comes nearer, and no clipping plane cuts it.
+    Mat4 projection = camera.projection();
+    projection[2][2] = projection[3][2] = 0;
+    list.setView(projection * mat4_cast(conjugate(camera.object().rotation())));
+    list.add(skyMesh, {sky.texture.get(), sky.color, Surface::Opaque});
+}

@@ -11,6 +11,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/Screen.h"
 #include "platform/device/WindowEvents.h"
+#include "platform/render/Graphics.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ using Seconds = std::chrono::duration<double>;
 
 constexpr int FRAME_RATE = 60;
 constexpr int BACKGROUND_WAIT_MS = 100;
-constexpr int DEPTH_BITS = 16;
+constexpr int DEPTH_BITS = 24;
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -136,6 +137,8 @@ void Window::attach() {
     const std::unique_ptr<SDL_Locale, void (*)(void*)> locale(SDL_GetPreferredLocales(), SDL_free);
     if (locale && locale->language) device().language = locale->language;
     measure();
+    graphics().attachToCurrentContext();
+    Log::debug("the window is open, with a screen of {}x{}", screen().width, screen().height);
 }
 
 void Window::run() {

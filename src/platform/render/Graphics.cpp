@@ -42,7 +42,7 @@ void Graphics::step() {
 }
 
 Rect Graphics::viewport() const {
-    return {viewportOrigin.x, viewportOrigin.y, screen().size().x, screen().size().y};
+    return {0, static_cast<float>(screen().barHeight), screen().size().x, screen().size().y};
 }
 
 Graphics& graphics() {

@@ -26,8 +26,6 @@ public:
     Asset<Material> sky;
     /// Raised after the world is in the list. What listeners add is in screen pixels.
     Event<DrawList&> onDrawOverlay;
-    /// Where the screen's bottom-left corner lies in the window: not at 0 when there are bars around it.
-    Vec2 viewportOrigin{0};
     /// When false, only `draw` and `screenshot` draw.
     bool drawsEveryFrame = true;
 

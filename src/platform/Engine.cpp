@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/animation/Animated.h"
 #include "platform/audio/Audio.h"
 #include "platform/base/Log.h"
 #include "platform/content/Content.h"
@@ -11,6 +12,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Waits.h"
+#include "platform/tween/Tweens.h"
 
 namespace {
 
@@ -49,8 +51,8 @@ void Engine::frame(double elapsed) {
     scene().runFrameSteps();
     state<Waits>().step();
     web().step();
-    // tweens
-    // animations
+    tweens().step();
+    Animated::stepAll();
     scene().runStartSteps();  // what this frame made is drawn as its start step leaves it
     audio().step();
     graphics().step();

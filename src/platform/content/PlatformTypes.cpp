@@ -1,5 +1,7 @@
 #include "platform/content/PlatformTypes.h"
 
+#include "platform/animation/Animation.h"
+#include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Content.h"
 #include "platform/render/Camera.h"
@@ -17,6 +19,8 @@ void addPlatformTypes(ComponentTypes& types) {
     // Physics
 
     // Animation
+    types.add<Animation>();
+    types.add<Animator>();
 
     // Sound and video
     types.add<AudioSource>();

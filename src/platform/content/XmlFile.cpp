@@ -43,6 +43,15 @@ void readElement(const XmlFile& file, pugi::xml_node element, const FieldType& t
     }
 }
 
+const Fields::Field& fieldNamed(const XmlFile& file, pugi::xml_node element, const Fields& fields,
+                                std::string_view name, pugi::xml_node where) {
+    if (const Fields::Field* field = fields.findField(name)) return *field;
+    std::string known;
+    for (const Fields::Field& each : fields.all()) known.append(known.empty() ? "" : ", ").append(each.name);
+    file.fail(where,
+              fmt::format("<{}> has no field \"{}\"; expected one of {}", element.name(), name, known));
+}
+
 }  // namespace
 
 XmlFile::XmlFile(std::string name, std::string text) : name(std::move(name)), text(std::move(text)) {
@@ -65,22 +74,19 @@ void XmlFile::failAt(ptrdiff_t offset, std::string_view message) const {
     throw ContentError(fmt::format("{}:{}: {}", name, 1 + std::count(text.begin(), end, '\n'), message));
 }
 
-void XmlFile::readFields(pugi::xml_node element, const Fields& fields, const References& references) const {
-    const auto fieldNamed = [&](std::string_view fieldName, pugi::xml_node where) -> const Fields::Field& {
-        if (const Fields::Field* field = fields.findField(fieldName)) return *field;
-        std::string known;
-        for (const Fields::Field& each : fields.all())
-            known.append(known.empty() ? "" : ", ").append(each.name);
-        fail(where,
-             fmt::format("<{}> has no field \"{}\"; expected one of {}", element.name(), fieldName, known));
-    };
+void XmlFile::readAttributes(pugi::xml_node element, const Fields& fields,
+                             const References& references) const {
     for (const pugi::xml_attribute attribute : element.attributes()) {
-        const Fields::Field& field = fieldNamed(attribute.name(), element);
+        const Fields::Field& field = fieldNamed(*this, element, fields, attribute.name(), element);
         reading(element, field.name,
                 [&] { readAttribute(*field.type, field.value, attribute.value(), references); });
     }
+}
+
+void XmlFile::readFields(pugi::xml_node element, const Fields& fields, const References& references) const {
+    readAttributes(element, fields, references);
     for (const pugi::xml_node child : element.children()) {
-        const Fields::Field& field = fieldNamed(child.name(), child);
+        const Fields::Field& field = fieldNamed(*this, element, fields, child.name(), child);
         readElement(*this, child, *field.type, field.value, references);
     }
 }

@@ -37,6 +37,8 @@ public:
     void readFields(pugi::xml_node element, const Fields& fields, const References& references) const;
     /// The same, where there are no objects to refer to.
     void readFields(pugi::xml_node element, const Fields& fields) const;
+    /// Only the attributes, for an element whose children are read otherwise.
+    void readAttributes(pugi::xml_node element, const Fields& fields, const References& references) const;
 
 private:
     [[noreturn]] void failAt(ptrdiff_t offset, std::string_view message) const;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <list>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/tween/Tween.h"
+
+/// All tweens that are under way. Game code starts and steers them through `Tween`.
+class Tweens {
+public:
+    /// The object of each tween, paused ones included, oldest first.
+    std::vector<Ref<Object>> objects() const;
+    /// The engine's frame calls this. Tweens that end in one frame complete in the order in which they began.
+    void step();
+
+private:
+    friend class Tween;
+
+    enum class Kind { Move, Scale, Turn, Fade, Volume };
+
+    /// Shows the value at that share of the way. The share of an endless tween grows past 1.
+    using Show = std::function<void(Object&, float share)>;
+
+    struct Entry {
+        uint64_t id;
+        Ref<Object> object;  ///< empty once the tween has ended
+        int objectId;
+        Kind kind;
+        float duration;
+        Show show;
+        double lastStep;
+        double elapsed = 0;
+        Ease ease = Ease::ExponentialOut;
+        bool endless = false;
+        bool paused = false;
+        Ref<const Tracked> owner;
+        std::function<void()> completion;
+    };
+
+    Tween start(Object& object, Kind kind, float seconds, Show show);
+    Entry* find(const Tween& tween);
+    void forEach(Object& object, Object::Reach reach, const std::function<void(Entry&)>& visit);
+    static void advance(Entry& entry);
+    void dropEnded();
+
+    std::list<Entry> entries;                       ///< ended ones stay until the end of the step
+    std::unordered_multimap<int, Entry*> byObject;  ///< by the object's id
+    uint64_t lastId = 0;
+};
+
+Tweens& tweens();

@@ -13,6 +13,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Waits.h"
 #include "platform/tween/Tweens.h"
+#include "platform/video/Videos.h"
 
 namespace {
 
@@ -39,6 +40,11 @@ void Engine::frame(double elapsed) {
     realTime += elapsed;
     if (background) return;
     step = std::min(elapsed, LONGEST_STEP);
+    if (videos().stepFullScreen(step)) {
+        input().beginFrame();  // taps on a video are not kept for the game
+        graphics().step();
+        return;
+    }
     time += step;
     ++frameCount;
 

@@ -7,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/video/VideoPlayer.h"
 
 void addPlatformTypes(ComponentTypes& types) {
     // Drawing
@@ -24,4 +25,5 @@ void addPlatformTypes(ComponentTypes& types) {
 
     // Sound and video
     types.add<AudioSource>();
+    types.add<VideoPlayer>();
 }

@@ -20,12 +20,20 @@ void Graphics::attachOffscreen() {
 }
 
 void Graphics::draw() {
+    if (takeover) {
+        takeover(list);
+    } else {
+        listScene();
+    }
+    if (backend) backend->draw(list, viewport());
+}
+
+void Graphics::listScene() {
     const Ref<Camera> camera = Camera::main();
     list.begin(camera ? camera->background : Color{0, 0, 0, 1});
     if (camera) engine().state<WorldPainter>().paint(list, *camera, sky.get());
     list.setView(glm::ortho(0.0f, screen().size().x, 0.0f, screen().size().y));
     onDrawOverlay.raise(list);
-    if (backend) backend->draw(list, viewport());
 }
 
 Bitmap Graphics::screenshot() {

@@ -26,6 +26,8 @@ public:
     Asset<Material> sky;
     /// Raised after the world is in the list. What listeners add is in screen pixels.
     Event<DrawList&> onDrawOverlay;
+    /// While this is set, it fills the list in place of the world and the overlays.
+    std::function<void(DrawList&)> takeover;
     /// When false, only `draw` and `screenshot` draw.
     bool drawsEveryFrame = true;
 
@@ -49,6 +51,7 @@ public:
     void step();
 
 private:
+    void listScene();
     Rect viewport() const;
 
     DrawList list;

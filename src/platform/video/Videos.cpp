@@ -1,0 +1,66 @@
+#include "platform/video/Videos.h"
+
+#include "platform/Engine.h"
+#include "platform/audio/Audio.h"
+#include "platform/device/Screen.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Texture.h"
+
+Videos::Videos() {
+    audio();  // made first, it outlives a video that still plays when the engine ends
+}
+
+void Videos::playFullScreen(const Tracked& owner, VideoSource source, std::function<void()> onEnd) {
+    showings.push_back({owner, std::move(source), std::move(onEnd)});
+}
+
+void Videos::wait() {
+    for (const Ref<Playback>& playback : playbacks) {
+        if (playback) playback->wait();
+    }
+}
+
+bool Videos::stepFullScreen(double seconds) {
+    if (showings.empty()) return false;
+    if (!fullScreen) {
+        picture = Texture::fromBitmap({});
+        fullScreen.emplace(showings.front().source, picture);
+    }
+    fullScreen->step(seconds);
+    cover(!fullScreen->over());
+    if (covering) return true;
+
+    fullScreen.reset();
+    picture.reset();
+    const Showing ended = std::move(showings.front());
+    showings.pop_front();
+    if (ended.owner && ended.onEnd) guarded(*ended.owner, ended.onEnd);
+    return false;
+}
+
+void Videos::track(Playback& playback) {
+    std::erase(playbacks, nullptr);
+    playbacks.emplace_back(playback);
+}
+
+void Videos::cover(bool covered) {
+    if (covering == covered) return;
+    covering = covered;
+    if (SoundOutput* output = audio().output()) output->pauseClips(covered);
+    graphics().takeover = nullptr;
+    if (covered) graphics().takeover = [this](DrawList& list) { paint(list); };
+}
+
+void Videos::paint(DrawList& list) const {
+    list.begin(Color{1, 1, 1, 1});
+    if (picture->width() == 0) return;
+    // In clip space the screen reaches from -1 to 1. What the video has too much on one axis is cut off.
+    const float wider = picture->size().x / picture->size().y / screen().aspect();
+    const Vec2 reach = max(Vec2(wider, 1 / wider), 1.0f);
+    list.setView(Mat4(1));
+    list.add(makeQuad({-reach.x, -reach.y, 2 * reach.x, 2 * reach.y}), {.texture = picture.get()});
+}
+
+Videos& videos() {
+    return engine().state<Videos>();
+}

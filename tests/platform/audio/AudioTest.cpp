@@ -1,0 +1,92 @@
+#include "platform/audio/Audio.h"
+
+#include "platform/audio/AudioSource.h"
+#include "support/EngineTest.h"
+#include "support/SoundRecorder.h"
+
+namespace {
+
+class AudioTest : public EngineTest {
+protected:
+    const Asset<AudioClip> pop = loadAsset<AudioClip>("effects/pop");
+    const Asset<AudioClip> tune = loadAsset<AudioClip>("music/sea");
+    const Ref<AudioSource> source = Object::create("speaker").add<AudioSource>();
+};
+
+TEST_F(AudioTest, AClipKnowsItsLengthAndADamagedOneIsAContentError) {
+    EXPECT_GT(tune->length, 5);
+    EXPECT_NEAR(tune->decode().size(), tune->length * SAMPLE_RATE, 1);
+    EXPECT_FALSE(findAsset<AudioClip>("effects/none"));
+    provide("effects/bad.ogg", "OggS and no more");
+    EXPECT_THROW(findAsset<AudioClip>("effects/bad"), ContentError);
+}
+
+TEST_F(AudioTest, PlaysForTheClipsLengthOfTheFrameClockOrLoops) {
+    source->setClip(pop);
+    source->play();
+    engine().setInBackground(true);
+    runFor(5);
+    engine().setInBackground(false);
+    EXPECT_TRUE(runUntil([&] { return !source->isPlaying(); }));
+    EXPECT_NEAR(now(), pop->length, FRAME);
+
+    source->loop = true;
+    source->play();
+    source->setClip(pop);
+    runFor(3 * pop->length);
+    EXPECT_TRUE(source->isPlaying());
+    source->setClip(tune);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioTest, IsSilentOnAnInactiveObject) {
+    const Ref<Object> awake =
+        load(R"(<object><AudioSource clip="music/sea" volume="2" playOnAwake="true"/></object>)");
+    EXPECT_TRUE(awake->get<AudioSource>()->isPlaying());
+    EXPECT_EQ(awake->get<AudioSource>()->volume(), 1);
+
+    source->setClip(tune);
+    source->play();
+    source->object().setActive(false);
+    EXPECT_FALSE(source->isPlaying());
+    source->play();
+    source->object().setActive(true);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioTest, TheMixerFollowsTheSource) {
+    const SoundRecorder device(dataFolder.path() / "sound");
+    source->setClip(tune);
+    source->loop = true;
+    source->play();
+    EXPECT_TRUE(device.hearsSound());
+
+    source->setVolume(0);
+    EXPECT_TRUE(device.hearsSilence());
+    source->setVolume(1);
+    engine().setInBackground(true);
+    EXPECT_TRUE(device.hearsSilence());
+    engine().setInBackground(false);
+    content().unloadUnused();
+    EXPECT_TRUE(device.hearsSound());
+
+    source->stop();
+    EXPECT_TRUE(device.hearsSilence());
+    content().unloadUnused();
+    source->play();
+    EXPECT_TRUE(device.hearsSound());
+    source->object().destroy();
+    EXPECT_TRUE(device.hearsSilence());
+}
+
+TEST_F(AudioTest, AMissingDeviceIsOneWarning) {
+    setenv("SDL_AUDIODRIVER", "none", 1);
+    audio().attach(openSoundDevice());
+    source->setClip(tune);
+    source->play();
+    runFrames(3);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_THAT(logged, testing::ElementsAre(testing::HasSubstr("no sound device")));
+}
+
+}  // namespace

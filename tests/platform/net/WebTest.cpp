@@ -1,0 +1,105 @@
+#include "platform/net/Web.h"
+
+#include "platform/base/Files.h"
+#include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class WebTest : public EngineTest {
+protected:
+    WebTest() {
+        web().server = server.address();
+        server.serve("/hello", "hello");
+    }
+
+    WebResponse fetch(const std::string& address, WebLimits limits = {}) {
+        std::vector<WebResponse> responses;
+        web().get(
+            *owner, address, [&](const WebResponse& response) { responses.push_back(response); }, limits);
+        EXPECT_TRUE(responses.empty());
+        EXPECT_TRUE(runOnlineUntil([] { return !web().busy(); }));
+        runFrames(2);
+        EXPECT_EQ(responses.size(), 1u);
+        return responses.at(0);
+    }
+
+    LoopbackServer server;
+    Ref<Object> owner = Object::create("owner");
+};
+
+TEST_F(WebTest, FetchesBytesThroughARedirectWhateverProxyIsSet) {
+    const std::string bytes = std::string("\0\xff", 2) + std::string(1 << 20, 'b');
+    server.serve("/new", bytes);
+    server.redirect("/old", "/new");
+    setenv("http_proxy", "http://127.0.0.1:1", 1);
+    const WebResponse response = fetch(web().address("/old"));
+    unsetenv("http_proxy");
+    EXPECT_EQ(response.error, "");
+    EXPECT_TRUE(response.body == bytes);
+}
+
+TEST_F(WebTest, BadServersAndAddressesFailWithoutABody) {
+    const std::string file = "file://" + (dataFolder.path() / "secret").string();
+    replaceFile(dataFolder.path() / "secret", "secret");
+    server.serve("/broken", "an error page", 500);
+    server.stall("/stall");
+    server.flood("/flood");
+    server.trickle("/trickle");
+    server.cutOff("/cut", "half of this is missing");
+    server.redirect("/file", file);
+    server.redirect("/ftp", "ftp://127.0.0.1:1/");
+    server.redirect("/circle", "/circle");
+
+    const std::pair<std::string, const char*> cases[] = {
+        {server.address("/missing"), "404"},      {server.address("/broken"), "500"},
+        {server.address("/stall"), "silent"},     {server.address("/flood"), "too large"},
+        {server.address("/trickle"), "too long"}, {server.address("/cut"), "partial"},
+        {server.address("/circle"), "redirects"}, {server.address("/file"), "protocol"},
+        {server.address("/ftp"), "protocol"},     {file, "protocol"},
+        {"http://127.0.0.1:1/", "connect"},       {"", "URL"},
+    };
+    for (const auto& [address, reason] : cases) {
+        const WebResponse response = fetch(address, {.bytes = 100'000, .seconds = 1, .silence = 0.6});
+        EXPECT_THAT(response.error, HasSubstr(reason)) << address;
+        EXPECT_EQ(response.body, "") << address;
+    }
+}
+
+TEST_F(WebTest, WithoutAServerNothingLeavesTheMachine) {
+    web().server = "";
+    EXPECT_FALSE(fetch(server.address("/hello")).ok());
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(WebTest, AStalledRequestHoldsUpNoFrameAndCanBeCancelled) {
+    server.stall("/stall");
+    WebRequest request = web().get(*owner, server.address("/stall"), [](const WebResponse&) { FAIL(); });
+    runFrames(100);
+    EXPECT_TRUE(request.pending());
+    request.cancel();
+    EXPECT_FALSE(request.pending());
+    EXPECT_FALSE(web().busy());
+    runFrames();
+}
+
+TEST_F(WebTest, CallbacksEndWithTheirOwnerAndMayDeleteAndAskAgain) {
+    const std::string address = server.address("/hello");
+    const Ref<Object> other = Object::create("other");
+    uint64_t askedIn = 0;
+    uint64_t answeredIn = 0;
+    web().get(*owner, address, [&](const WebResponse&) {
+        owner->destroy();
+        askedIn = engine().frameCount;
+        web().server = "";
+        web().get(*other, address, [&](const WebResponse&) { answeredIn = engine().frameCount; });
+    });
+    web().get(*owner, address, [](const WebResponse&) { FAIL(); });
+
+    EXPECT_TRUE(runOnlineUntil([&] { return answeredIn != 0; }));
+    EXPECT_EQ(answeredIn, askedIn + 1);
+}
+
+}  // namespace

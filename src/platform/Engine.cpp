@@ -13,6 +13,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Waits.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Pointers.h"
 #include "platform/video/Videos.h"
 
 namespace {
@@ -53,13 +55,15 @@ void Engine::frame(double elapsed) {
     stepPhysics();
     scene().runStartSteps();
     onSampleInput.raise();
-    // interface events
+    canvases().layOut();
+    state<Pointers>().step();
     scene().runFrameSteps();
     state<Waits>().step();
     web().step();
     tweens().step();
     Animated::stepAll();
     scene().runStartSteps();  // what this frame made is drawn as its start step leaves it
+    canvases().layOut();
     audio().step();
     graphics().step();
     scene().freeDeleted();

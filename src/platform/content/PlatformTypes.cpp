@@ -7,6 +7,13 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
 #include "platform/video/VideoPlayer.h"
 
 void addPlatformTypes(ComponentTypes& types) {
@@ -16,6 +23,16 @@ void addPlatformTypes(ComponentTypes& types) {
     types.add<SpriteRenderer>();
 
     // Interface
+    types.add<Button>();
+    types.add<Canvas>();
+    types.add<EventSystem>();
+    types.add<GridLayout>();
+    types.add<Image>();
+    types.add<RawImage>();
+    types.add<RectTransform>();
+    types.add<ScrollView>();
+    types.add<Text>();
+    types.add<VerticalLayout>();
 
     // Physics
 

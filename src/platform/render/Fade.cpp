@@ -5,11 +5,13 @@
 
 #include "platform/render/Renderer.h"
 #include "platform/scene/Object.h"
+#include "platform/ui/Graphic.h"
 
 namespace {
 
 Color* colorOf(const Object& object) {
     if (const Ref<Renderer> renderer = object.get<Renderer>()) return &renderer->color;
+    if (const Ref<Graphic> graphic = object.get<Graphic>()) return &graphic->color;
     return nullptr;
 }
 

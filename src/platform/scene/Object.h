@@ -10,6 +10,16 @@
 #include "platform/base/Ref.h"
 #include "platform/scene/Component.h"
 
+/// A component that makes its object's local position count from another point than the parent's origin.
+class Anchoring {
+public:
+    /// That point in the space of `parent`.
+    virtual Vec2 anchorIn(const Object& parent) const = 0;
+
+protected:
+    ~Anchoring() = default;
+};
+
 /// A node of the scene tree: a name, a placement, components and children.
 ///
 /// Deleting is immediate and safe at any moment. A deleted object's memory lives until the frame ends, and
@@ -167,7 +177,11 @@ public:
     Vec3 toLocal(Vec3 worldPoint) const { return offsetToLocal(worldPoint - position()); }
     Vec3 offsetToLocal(Vec3 worldOffset) const;
     /// A world point as the local position that would put this object there.
-    Vec3 toParentSpace(Vec3 worldPoint) const { return up ? up->toLocal(worldPoint) : worldPoint; }
+    Vec3 toParentSpace(Vec3 worldPoint) const {
+        return (up ? up->toLocal(worldPoint) : worldPoint) - Vec3(anchor, 0);
+    }
+    /// For an `Anchoring`: moves the point from which the local position counts, and the object with it.
+    void setAnchor(Vec2 inParent);
 
 private:
     friend class Cloner;
@@ -211,6 +225,7 @@ private:
     std::vector<std::unique_ptr<Component>> components;  ///< removed ones stay until the frame ends
 
     Placement local;
+    Vec2 anchor{0};
     mutable Mat4 world{1};
     mutable bool worldStale = true;
     bool switchedOn = true;

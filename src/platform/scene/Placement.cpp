@@ -31,6 +31,12 @@ void Object::setLocalScale(Vec3 scale) {
     markMoved();
 }
 
+void Object::setAnchor(Vec2 inParent) {
+    if (inParent == anchor || !accepts({inParent, 0})) return;
+    anchor = inParent;
+    markMoved();
+}
+
 void Object::setLocalAngle(float degrees) {
     setLocalRotation(fromEuler({Vec2(toEuler(local.rotation)), degrees}));
 }
@@ -60,7 +66,7 @@ const Mat4& Object::matrix() const {
     if (worldStale) {
         world = glm::mat4_cast(local.rotation);
         for (int axis = 0; axis < 3; ++axis) world[axis] *= local.scale[axis];
-        world[3] = {local.position, 1};
+        world[3] = {local.position + Vec3(anchor, 0), 1};
         if (up) world = up->matrix() * world;
         worldStale = false;
     }
@@ -87,6 +93,9 @@ void Object::setParent(Ref<Object> parent) {
         moved.rotation = normalize(glm::quat_cast(axes));
         moved.scale = lengths;
     }
+    const Ref<Anchoring> anchoring = get<Anchoring>();
+    anchor = anchoring ? anchoring->anchorIn(target) : Vec2(0);
+    moved.position -= Vec3(anchor, 0);
     local = moved;
     link(target);
     refreshActive();

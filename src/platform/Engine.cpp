@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/net/Web.h"
 #include "platform/render/Graphics.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Waits.h"
 #include "platform/tween/Tweens.h"
@@ -72,8 +73,9 @@ void Engine::frame(double elapsed) {
 void Engine::stepPhysics() {
     for (physicsLag += step; physicsLag >= PHYSICS_STEP; physicsLag -= PHYSICS_STEP) {
         onPhysicsStep.raise();
-        // the physics world
+        physics().step();
     }
+    physics().interpolate(static_cast<float>(physicsLag / PHYSICS_STEP));
 }
 
 void Engine::setInBackground(bool inBackground) {

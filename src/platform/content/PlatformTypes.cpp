@@ -4,6 +4,10 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Content.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Gravity.h"
+#include "platform/physics/HingeJoint.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -35,6 +39,11 @@ void addPlatformTypes(ComponentTypes& types) {
     types.add<VerticalLayout>();
 
     // Physics
+    types.add<BoxCollider>();
+    types.add<Gravity>();
+    types.add<HingeJoint>();
+    types.add<RigidBody>();
+    types.add<SphereCollider>();
 
     // Animation
     types.add<Animation>();

@@ -1,0 +1,7 @@
+#include "platform/physics/PhysicsComponent.h"
+
+#include "platform/physics/Physics.h"
+
+void PhysicsComponent::onStart() {
+    order = ++physics().lastSerial;
+}

@@ -7,6 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/render/Fade.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ Object* follow(Object& root, std::string_view path) {
 
 Asset<Picture>* pictureOf(const Object& object) {
     if (const Ref<SpriteRenderer> sprite = object.get<SpriteRenderer>()) return &sprite->picture;
+    if (const Ref<Image> image = object.get<Image>()) return &image->picture;
     return nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/render/Fade.h"
 #include "platform/render/Picture.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
 #include "support/EngineTest.h"
 
 using testing::ElementsAre;
@@ -52,7 +53,7 @@ protected:
         figure = build(R"(<object name="figure" position="0 5 9">)" + component + R"(
             <object name="arm" position="0 20" rotation="0 180 10">
               <SpriteRenderer color="#ffffff33"/>
-              <object name="hand" position="0 0 -3" active="false"><SpriteRenderer/></object>
+              <object name="hand" position="0 0 -3" active="false"><Image/></object>
             </object>
             <object name="hand" picture="cast/borduf-tail" active="false"/></object>)");
         arm = figure->child("arm");
@@ -85,7 +86,7 @@ TEST_F(AnimationTest, CurvesMoveEveryPropertyOfTheNearestDescendantActiveOrNot) 
     EXPECT_NEAR(hand->localAngle(), 58.58, 0.01);
     EXPECT_EQ(hand->localScale(), Vec3(3));
     EXPECT_NEAR(*ownAlpha(*hand), 0.75, 1e-4);
-    EXPECT_EQ(hand->get<SpriteRenderer>()->picture, findAsset<Picture>("cast/borduf-arm"));
+    EXPECT_EQ(hand->get<Image>()->picture, findAsset<Picture>("cast/borduf-arm"));
     EXPECT_TRUE(spareHand->active());
     EXPECT_EQ(spareHand->get<SpriteRenderer>()->picture, findAsset<Picture>("cast/borduf-leg"));
     EXPECT_EQ(animation.length(), 2);

@@ -71,7 +71,7 @@ TEST_F(TweenTest, TurnsByMoreThanAWholeTurnAndSpinsWithoutEnd) {
 TEST_F(TweenTest, FadesEachDescendantFromItsOwnAlphaAndTakesLateComersAlong) {
     const Ref<Object> group = load(R"(<object name="group">
         <object name="faint" active="false"><SpriteRenderer color="#ffffff33"/></object>
-        <object name="image"><SpriteRenderer/></object></object>)");
+        <object name="image"><Image/></object></object>)");
     Tween::fadeTo(*group, 0, 1).ease(Ease::Linear);
     runFrames(30);
     EXPECT_NEAR(*treeAlpha(*group), 0.1, 1e-4);

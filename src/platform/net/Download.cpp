@@ -13,7 +13,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* PROTOCOLS = "http,https";
 constexpr long MOST_REDIRECTS = 5;
-constexpr long BUFFER_BYTES = 128 << 10;
 constexpr int REST_MILLISECONDS = 5;
 /// A longer gap between two polls is the game's own, as in the background, and isn't held against the server.
 constexpr double LONGEST_GAP = 0.25;
@@ -38,8 +37,8 @@ public:
         set(CURLOPT_MAXREDIRS, MOST_REDIRECTS);
         set(CURLOPT_SSL_VERIFYPEER, 1L);
         set(CURLOPT_SSL_VERIFYHOST, 2L);
+        preferCertificateFolder();
         set(CURLOPT_NOPROXY, hostsWithoutProxy().c_str());
-        set(CURLOPT_BUFFERSIZE, BUFFER_BYTES);
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
         set(CURLOPT_WRITEDATA, this);
         // Or giving up would wait for a name look-up that hangs.
@@ -67,12 +66,27 @@ private:
         curl_easy_setopt(easy.get(), option, value);
     }
 
+    /// Reading the system's whole bundle of certificates stalls a frame; its folder is read as needed.
+    void preferCertificateFolder() {
+        const char* folder = nullptr;
+        curl_easy_getinfo(easy.get(), CURLINFO_CAPATH, &folder);
+        if (folder) set(CURLOPT_CAINFO, static_cast<const char*>(nullptr));
+    }
+
     static size_t receive(char* bytes, size_t, size_t count, void* self) {
         Transfer& transfer = *static_cast<Transfer*>(self);
         if (transfer.body.size() + count > transfer.limits.bytes) return CURL_WRITEFUNC_ERROR;
+        if (transfer.body.empty()) transfer.reserveBody();
         transfer.body.append(bytes, count);
         transfer.lastHeard = transfer.age;
         return count;
+    }
+
+    /// Moving a large body that outgrows its memory would stall a frame.
+    void reserveBody() {
+        curl_off_t promised = 0;
+        curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &promised);
+        if (promised > 0) body.reserve(std::min(static_cast<size_t>(promised), limits.bytes));
     }
 
     void countTime() {

@@ -1,6 +1,8 @@
 #include "platform/ui/Canvas.h"
 
 #include "platform/device/Screen.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/EngineTest.h"
 
@@ -54,6 +56,24 @@ TEST_F(CanvasTest, AnElementStaysWhereCodePutsItAlsoUnderAnotherParent) {
         runFrames();
         EXPECT_THAT(item->position(), IsNear(600, 400));
     }
+}
+
+TEST_F(CanvasTest, ClipsAndTweensMoveAnElementFromItsAnchorWhileTheScreenChanges) {
+    provide("animations/test.xml", R"(<animations><clip name="in">
+        <curve position="0: 0 0; 1: -72 -72" alpha="0: 1; 1: 0.5" picture="0: ui/star-empty; 1: ui/star-full"/>
+    </clip></animations>)");
+    show(R"(<object name="star"><RectTransform anchor="top right"/><Image/>
+              <Animation clip="test/in" playOnStart="true"/></object>
+            <object name="tweened"><RectTransform anchor="right"/></object>)");
+    Tween::moveLocalTo(*canvas->find("tweened"), {-100, 0, 0}, 1);
+    runFor(0.5);
+    resize(1600, 768);
+    runFor(1);
+
+    EXPECT_THAT(canvas->find("star")->position(), IsNear(1528, 696));
+    EXPECT_THAT(canvas->find("tweened")->position(), IsNear(1500, 384));
+    EXPECT_EQ(canvas->getBelow<Image>()->alpha(), 0.5f);
+    EXPECT_EQ(canvas->getBelow<Image>()->picture, loadAsset<Picture>("ui/star-full"));
 }
 
 TEST_F(CanvasTest, AGridPlacesItsActiveChildren) {

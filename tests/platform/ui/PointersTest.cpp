@@ -13,6 +13,9 @@ public:
     std::vector<std::string> events;
     std::function<void()> onEvent = [] {};
 
+    void describe(Fields& fields) override {
+        fields.operation("Note", [this] { record("note"); });
+    }
     void onPointerEnter(const Pointer&) override { record("enter"); }
     void onPointerExit(const Pointer&) override { record("exit"); }
     void onPointerDown(const Pointer&) override { record("down"); }
@@ -78,6 +81,16 @@ TEST_F(PointersTest, AWobblyTapIsAClickButSlidingAwayIsNot) {
         finger.lift();
         EXPECT_EQ(takeClicks(), each.clicks) << each.from.x << " to " << each.to.x;
     }
+}
+
+TEST_F(PointersTest, AClickRunsTheBoundOperationAndThenTheCallback) {
+    content().types.add<Recorder>();
+    show(R"(<object name="panel"><Recorder/></object>
+            <object><Image picture="ui/button-ok"/><Button onClick="#panel.Note"/></object>)");
+    Recorder& recorder = *canvas->getBelow<Recorder>();
+    button->onClickAction = [&] { recorder.events.emplace_back("callback"); };
+    finger.tap({60, 0});
+    EXPECT_THAT(recorder.events, ElementsAre("note", "callback"));
 }
 
 TEST_F(PointersTest, TwoFingersOnAButtonClickItOnce) {

@@ -83,6 +83,16 @@ TEST_F(ContactTest, ThingsMovedByTheirParentsMeetWhenOneHasABody) {
     }
 }
 
+TEST_F(ContactTest, BodiesOfSeveralCollidersNameTheOnesThatMet) {
+    const auto part = [](std::string name, std::string y) {
+        return "<object name='" + name + "' position='0 " + y + "'>" + BOX + "</object>";
+    };
+    add("upper", {0, 500}, FREE + part("hat", "100") + part("belly", "0") + part("foot", "-100"));
+    add("lower", {0, 0}, FREE + part("base", "0") + part("lid", "100"))->get<RigidBody>()->sleep();
+    runFor(1);
+    EXPECT_THAT(heard, ElementsAre("upper hit lid", "lower hit foot"));
+}
+
 TEST_F(ContactTest, ABodyThatGrowsOnTheFloorStaysInOneContact) {
     add("floor", {0, -50}, "<BoxCollider size='1000 100 0'/>");
     const Ref<Object> ball = add("ball", {0, 50}, FREE + "<SphereCollider radius='50'/>");

@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include "app/CommandLine.h"
+#include "core/Settings.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/device/Screen.h"
@@ -52,4 +53,5 @@ void Options::apply() const {
     Log::setVerbose(verbose);
     screen().fitInto(width, height);
     web().server = server;
+    settings().adsMode = ads;
 }

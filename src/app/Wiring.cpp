@@ -1,8 +1,15 @@
 #include "app/Wiring.h"
 
 #include "app/types/Types.h"
+#include "core/ROOT.h"
 #include "platform/content/Content.h"
 
 void wireGame() {
     addGameTypes(content().types);
+    ROOT::startUpSteps() = {
+        .createInterface = [] {},
+        .startAds = [](bool /*showBanner*/) {},
+        .startAnalytics = [] {},
+        .addReminders = [](Object& /*root*/) {},
+    };
 }

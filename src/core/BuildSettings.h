@@ -6,4 +6,7 @@
 /// `cmake/BuildSettings.cmake` lists the settings, and says what each is for.
 struct BuildSettings {
     static const std::string_view server;
+    static const std::string_view storeHost;
+    static const std::string_view deviceId;
+    static const std::string_view macTestKey;
 };

@@ -1,0 +1,20 @@
+#include "core/Camera2D.h"
+
+#include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Object.h"
+
+float Camera2D::unitsPerPixel() {
+    const Ref<Camera> mainCamera = Camera::main();
+    return 2 * (mainCamera ? mainCamera->orthographicSize : getViewSize()) / screen().size().y;
+}
+
+void Camera2D::onCreate() {
+    camera = object().getOrAdd<Camera>();
+    camera->orthographic = true;
+    SetUniform();
+}
+
+void Camera2D::SetUniform() {
+    if (camera) camera->orthographicSize = getViewSize();
+}

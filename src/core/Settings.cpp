@@ -1,0 +1,7 @@
+#include "core/Settings.h"
+
+#include "platform/Engine.h"
+
+Settings& settings() {
+    return engine().state<Settings>();
+}

@@ -19,4 +19,6 @@ public:
 
 private:
     Quad quad() const;
+    bool isWorthCutting() const;
+    void drawWithoutClearParts(DrawList& list) const;
 };

@@ -51,6 +51,7 @@ Bitmap& Texture::edit() {
 Bitmap Texture::readPixels() const {
     if (contentName.empty()) return bitmap;
     std::optional<Bitmap> decoded = Bitmap::fromPng(content().read(fileOf(contentName)).value_or(""));
+    if (decoded && !covered) covered.emplace(*decoded);
     if (decoded) return std::move(*decoded);
     Log::error("{}: the picture is damaged", fileOf(contentName));
     return {width(), height()};

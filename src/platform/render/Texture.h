@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/content/Asset.h"
-#include "platform/render/Bitmap.h"
+#include "platform/render/Coverage.h"
 
 /// A picture that triangles are drawn with. One of the content, `textures/<name>.png`, knows only its name
 /// and size: its pixels are read when it is first drawn. One made by code keeps its bitmap.
@@ -27,9 +27,12 @@ public:
     uint64_t revision() const { return edits; }
     /// A copy of the pixels. A damaged file gives a clear bitmap and an error in the log.
     Bitmap readPixels() const;
+    /// Known for a texture of the content, once its pixels have been read.
+    const std::optional<Coverage>& coverage() const { return covered; }
 
 private:
     std::string contentName;
     Bitmap bitmap;  ///< only the size, for a texture of the content
     uint64_t edits = 0;
+    mutable std::optional<Coverage> covered;
 };

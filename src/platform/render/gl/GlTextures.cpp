@@ -18,6 +18,39 @@ void premultiply(Bitmap& bitmap) {
     }
 }
 
+Bitmap halved(const Bitmap& large) {
+    Bitmap small(std::max(large.width / 2, 1), std::max(large.height / 2, 1));
+    for (int y = 0; y < small.height; ++y) {
+        const int top = std::max((2 * y + 1) * large.height / (2 * small.height) - 1, 0);
+        const int bottom = std::min(top + 1, large.height - 1);
+        for (int x = 0; x < small.width; ++x) {
+            const int left = std::max((2 * x + 1) * large.width / (2 * small.width) - 1, 0);
+            const int right = std::min(left + 1, large.width - 1);
+            const auto mean = [&](uint8_t Pixel::*channel) {
+                return static_cast<uint8_t>((large.at(left, top).*channel + large.at(right, top).*channel +
+                                             large.at(left, bottom).*channel +
+                                             large.at(right, bottom).*channel + 2) /
+                                            4);
+            };
+            small.at(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return small;
+}
+
+void sendLevel(int level, const Bitmap& bitmap) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+}
+
+/// A software driver that is asked to make these compiles shaders for it, which stalls the first frame.
+void sendSmallerLevels(int level, const Bitmap& above) {
+    if (above.pixels.size() <= 1) return;
+    const Bitmap smaller = halved(above);
+    sendLevel(level, smaller);
+    sendSmallerLevels(level + 1, smaller);
+}
+
 }  // namespace
 
 GlTextures::GlTextures() {
@@ -76,12 +109,11 @@ GlTextures::Key GlTextures::keyOf(const DrawList::State& state) const {
 void GlTextures::send(const Texture& texture, Alpha alpha, Upload& upload) const {
     Bitmap bitmap = texture.readPixels();
     if (alpha == Alpha::Premultiplied) premultiply(bitmap);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
+    sendLevel(0, bitmap);
 
     const bool mipmaps =
         mipmapsOfAnySize && !texture.name().empty() && bitmap.pixels.size() <= MOST_PIXELS_WITH_MIPMAPS;
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mipmaps) sendSmallerLevels(1, bitmap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

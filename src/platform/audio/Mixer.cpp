@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -9,6 +11,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "platform/Engine.h"
 #include "platform/audio/SoundOutput.h"
@@ -151,15 +154,36 @@ private:
     Samples streamed;
 };
 
+/// Discards standard error for as long as it lives.
+class Hush {
+public:
+    Hush() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    Hush(const Hush&) = delete;
+    ~Hush() {
+        dup2(original, STDERR_FILENO);
+        close(original);
+    }
+
+private:
+    const int original = dup(STDERR_FILENO);
+};
+
 }  // namespace
 
 std::unique_ptr<SoundOutput> openSoundDevice() {
+    // On a machine without a sound card, the system's library prints a screenful of its own.
+    std::optional<Hush> hush(std::in_place);
     const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     // With no change of format allowed, SDL converts for the device and clips stay as small as they are
     // baked.
     if (initialised && Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 1, BUFFER_SAMPLES, nullptr, 0) == 0) {
         return std::make_unique<Mixer>();
     }
+    hush.reset();
     Log::warning("no sound device, so the game is silent: {}", SDL_GetError());
     if (initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;

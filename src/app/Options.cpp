@@ -42,7 +42,7 @@ void Options::addTo(CommandLine& commandLine) {
     commandLine.option(
         "--size", "WxH", [this](std::string_view text) { parseSize(text, width, height); },
         fmt::format("The size of the window (default {}x{})", width, height));
-    commandLine.flag("--ads", ads, "Show the banner and the ads between levels");
+    commandLine.flag("--ads", game.adsMode, "Show the banner and the ads between levels");
     commandLine.option(
         "--server", "URL", [this](std::string_view text) { parseServer(text, server); },
         "The maker's web server; without one, nothing leaves this machine");
@@ -52,6 +52,7 @@ void Options::addTo(CommandLine& commandLine) {
 void Options::apply() const {
     Log::setVerbose(verbose);
     screen().fitInto(width, height);
+    settings() = game;
     web().server = server;
     settings().adsMode = ads;
 }

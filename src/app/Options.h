@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/BuildSettings.h"
+#include "core/Settings.h"
 
 class CommandLine;
 
@@ -12,7 +13,7 @@ struct Options {
     std::string dataFolder;
     int width = 1024;
     int height = 768;
-    bool ads = false;
+    Settings game;
     std::string server{BuildSettings::server};
     bool verbose = false;
 

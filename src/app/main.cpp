@@ -13,6 +13,10 @@
 #include "platform/device/DataFolder.h"
 #include "platform/device/Window.h"
 
+EnumNames<StoreKind> enumNames(StoreKind) {
+    return {{"google", StoreKind::GooglePlay}, {"apple", StoreKind::Apple}, {"samsung", StoreKind::Samsung}};
+}
+
 namespace {
 
 constexpr const char* PROGRAM = "plimboki";
@@ -35,6 +39,8 @@ int play(int argc, const char* const* argv) {
     CommandLine commandLine(PROGRAM, fmt::format("{}, a story game for children of 3 to 7.", TITLE));
     options.addTo(commandLine);
     commandLine.flag("--fullscreen", fullscreen, "Fill the display");
+    commandLine.option("--store", "google|apple|samsung", options.game.storeKind,
+                       "The app store (default google)");
     if (!commandLine.parse(argc, argv)) return EXIT_SUCCESS;
 
     const std::string contentFolder = findContent();

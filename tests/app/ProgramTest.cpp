@@ -63,14 +63,12 @@ protected:
 };
 
 TEST_F(ProgramTest, RefusesWrongOptionsInOneLine) {
-    const std::pair<const char*, const char*> mistakes[]{{"--colour", "--colour"},
-                                                         {"--size", "--size"},
-                                                         {"--size 800", "1024x768"},
-                                                         {"--size 800xwide", "1024x768"},
-                                                         {"--size 0x0", "1024x768"},
-                                                         {"--server file:///etc", "http"},
-                                                         {"--data bin/plimboki", "data folder"},
-                                                         {"--data /proc", "data folder"}};
+    const std::pair<const char*, const char*> mistakes[]{
+        {"--colour", "--colour"},         {"--size", "--size"},
+        {"--size 800", "1024x768"},       {"--size 800xwide", "1024x768"},
+        {"--size 0x0", "1024x768"},       {"--store corner", "google"},
+        {"--server file:///etc", "http"}, {"--data bin/plimboki", "data folder"},
+        {"--data /proc", "data folder"}};
     for (const auto& [options, reason] : mistakes) expectRefusal(options, reason);
 }
 

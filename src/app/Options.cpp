@@ -1,7 +1,6 @@
 #include "app/Options.h"
 
 #include "app/CommandLine.h"
-#include "core/Settings.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/device/Screen.h"
@@ -54,5 +53,4 @@ void Options::apply() const {
     screen().fitInto(width, height);
     settings() = game;
     web().server = server;
-    settings().adsMode = ads;
 }

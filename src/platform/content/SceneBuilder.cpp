@@ -81,6 +81,7 @@ void SceneBuilder::setFields() {
         file->readFields(element, fields, Scope(*this, component->object()));
         component->setEnabled(enabled);
     }
+    for (const Ref<Component>& each : holder.getAllBelow<Component>(Object::Search::All)) each->onLoad();
 }
 
 void SceneBuilder::bringToLife(Ref<Object> parent) {

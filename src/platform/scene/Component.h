@@ -38,6 +38,7 @@ private:
 
 /// A piece of behaviour on an object. Its life:
 ///
+///     onLoad     when a scene or template has set all its fields, even if its object is inactive
 ///     onCreate   inside the call that adds or clones it, or when its object first becomes active;
 ///                in a scene or template, after all fields are set, children before parents
 ///     onEnable   whenever it begins to run: it is enabled and its object is active
@@ -73,6 +74,7 @@ public:
     void cancelWaits();
 
 protected:
+    virtual void onLoad() {}
     virtual void onCreate() {}
     virtual void onEnable() {}
     virtual void onStart() {}

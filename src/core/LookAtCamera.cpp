@@ -22,10 +22,7 @@ void LookAtCamera::describe(Fields& fields) {
     fields.add("axis", axis);
     fields.add("viewDir", viewDir);
     fields.add("fadeFar", fadeFar);
-    fields.add("alfaFrom", alfaFrom);
-    fields.add("alfaTo", alfaTo);
-    fields.add("alfaDistFrom", alfaDistFrom);
-    fields.add("alfaDistTo", alfaDistTo);
+    fade.describe(fields);
 }
 
 void LookAtCamera::onStart() {
@@ -40,7 +37,7 @@ void LookAtCamera::look(bool atAnyAngle) {
     const Quat rotation = rotationToward(toCamera);
     if (atAnyAngle || degreesBetween(rotation, object().rotation()) < WIDEST_TURN)
         object().setRotation(rotation);
-    if (fadeFar && sprite) fade(std::hypot(toCamera.x, toCamera.z));
+    if (fadeFar && sprite) sprite->setAlpha(fade.alphaAt(std::hypot(toCamera.x, toCamera.z)));
 }
 
 Quat LookAtCamera::rotationToward(Vec3 toCamera) const {
@@ -48,9 +45,4 @@ Quat LookAtCamera::rotationToward(Vec3 toCamera) const {
     // Opposite directions leave the axis of the turn open.
     const Vec3 normal = unit(cross(viewDir, inPlane));
     return turnAbout(normal == Vec3(0) ? axis : normal, angleBetween(viewDir, inPlane));
-}
-
-void LookAtCamera::fade(float distance) {
-    const float share = divideOr(distance - alfaDistFrom, alfaDistTo - alfaDistFrom, distance > alfaDistTo);
-    sprite->setAlpha(std::lerp(alfaFrom, alfaTo, std::clamp(share, 0.0f, 1.0f)));
 }

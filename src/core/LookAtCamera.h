@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DistanceFade.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 
@@ -16,12 +17,9 @@ public:
     /// The object's own direction that is turned toward the camera.
     Vec3 viewDir = Y_AXIS;
 
-    /// The alpha goes from `alfaFrom` to `alfaTo` between the two distances, which leave height out.
+    /// The distance leaves height out.
     bool fadeFar = true;
-    float alfaFrom = 1;
-    float alfaTo = 0;
-    float alfaDistFrom = 800;
-    float alfaDistTo = 1000;
+    DistanceFade fade;
 
     void describe(Fields& fields) override;
 
@@ -31,7 +29,6 @@ private:
 
     void look(bool atAnyAngle);
     Quat rotationToward(Vec3 toCamera) const;
-    void fade(float distance);
 
     Ref<SpriteRenderer> sprite;
 };

@@ -1,8 +1,5 @@
 #include "sprites/SpriteEffects.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
@@ -95,21 +92,15 @@ void AnimationCaders::onFrame() {
 
 void AlfaDistCam::describe(Fields& fields) {
     fields.add("viewCamera", viewCamera);
-    fields.add("alfaFrom", alfaFrom);
-    fields.add("alfaTo", alfaTo);
-    fields.add("alfaDistFrom", alfaDistFrom);
-    fields.add("alfaDistTo", alfaDistTo);
+    fade.describe(fields);
     fields.add("sprites", sprites);
 }
 
 void AlfaDistCam::onFrame() {
     const Ref<Camera> camera = viewCamera ? viewCamera : Camera::main();
     if (!camera) return;
+    const Vec3 eye = camera->object().position();
     for (const Ref<SpriteRenderer>& sprite : sprites) {
-        if (!sprite) continue;
-        const float beyond =
-            distance(camera->object().position(), sprite->object().position()) - alfaDistFrom;
-        const float share = divideOr(beyond, alfaDistTo - alfaDistFrom, beyond > 0 ? 1 : 0);
-        sprite->setAlpha(std::lerp(alfaFrom, alfaTo, std::clamp(share, 0.0f, 1.0f)));
+        if (sprite) sprite->setAlpha(fade.alphaAt(distance(eye, sprite->object().position())));
     }
 }

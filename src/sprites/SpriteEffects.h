@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/DistanceFade.h"
 #include "platform/content/Fields.h"
 
 class Camera;
@@ -70,10 +71,7 @@ class AlfaDistCam final : public Component {
 public:
     /// Empty for the main camera.
     Ref<Camera> viewCamera;
-    float alfaFrom = 1;
-    float alfaTo = 0;
-    float alfaDistFrom = 800;
-    float alfaDistTo = 1000;
+    DistanceFade fade;
     std::vector<Ref<SpriteRenderer>> sprites;
 
     void describe(Fields& fields) override;

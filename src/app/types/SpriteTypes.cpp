@@ -4,6 +4,7 @@
 #include "sprites/Displays.h"
 #include "sprites/ExplosionPiece.h"
 #include "sprites/FollowTo.h"
+#include "sprites/MousePointer.h"
 #include "sprites/ObjectText.h"
 #include "sprites/ProgressCanvas.h"
 #include "sprites/ProgressGauges.h"
@@ -24,6 +25,7 @@ void addSpriteTypes(ComponentTypes& types) {
     types.add<DisplayVersion>();
     types.add<ExplosionPiece>();
     types.add<FollowTo>();
+    types.add<MousePointer>();
     types.add<ObjectText>();
     types.add<ObjectTextMaterial>();
     types.add<ProgressBar>();

@@ -1,6 +1,9 @@
 #include "app/types/Types.h"
+#include "navigation/Avatar.h"
+#include "navigation/Route.h"
 #include "platform/content/Content.h"
 
-void addNavigationTypes([[maybe_unused]] ComponentTypes& types) {
-    // Every class of this floor that a scene may name.
+void addNavigationTypes(ComponentTypes& types) {
+    types.add<Avatar>();
+    types.add<Route>();
 }

@@ -4,9 +4,11 @@
 #include "core/LEVELS.h"
 #include "core/ObjBase.h"
 #include "core/PUBLIC.h"
+#include "core/Resident.h"
 #include "core/Settings.h"
 #include "platform/content/Content.h"
 #include "platform/device/Device.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/EventSystem.h"
 
 namespace {
@@ -45,6 +47,13 @@ void ROOT::onCreate() {
     steps.startAds(settings().adsMode);
     steps.startAnalytics();
     steps.addReminders(object());
+
+    // The first scene makes the root object, and must not take with it what has just been started.
+    for (const Ref<Object>& place : {Ref(object()), Ref(scene().top())}) {
+        for (const Ref<Object>& each : place->children()) {
+            if (each->id() >= object().id()) each->getOrAdd<Resident>();
+        }
+    }
 }
 
 void ROOT::refreshMemory() {

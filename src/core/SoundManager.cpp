@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/Resident.h"
 #include "platform/audio/AudioSource.h"
 
 namespace {
@@ -22,7 +23,10 @@ void SoundManager::describe(Fields& fields) {
 
 void SoundManager::init() {
     initROOT();
-    if (!MANAGER()) MANAGER() = Object::create("SOUND MANAGER", Root()).add<SoundManager>();
+    if (MANAGER()) return;
+    Object& player = Object::create("SOUND MANAGER", Root());
+    player.add<Resident>();
+    MANAGER() = player.add<SoundManager>();
 }
 
 Ref<SoundManager>& SoundManager::MANAGER() {
@@ -61,6 +65,11 @@ void SoundManager::stopSound() {
     newClip = nullptr;
     endSound = true;
     muteSounds() = false;
+}
+
+void SoundManager::makeRoomForVoice(bool speaking) {
+    constexpr float UNDER_VOICE = 0.3f;
+    if (MANAGER()) MANAGER()->setVolume(speaking ? UNDER_VOICE : 1);
 }
 
 void SoundManager::setVolume(float volume) {

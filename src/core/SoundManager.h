@@ -30,6 +30,8 @@ public:
     void stopSound();
     /// At once.
     void setVolume(float volume);
+    /// Lowers the music under a voice, or brings it back. Does nothing before `init`.
+    static void makeRoomForVoice(bool speaking);
 
     /// Fades the music out. What is asked for from then on waits for `Unmute`.
     void Mute();

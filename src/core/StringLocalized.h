@@ -15,6 +15,8 @@ struct StringLocalized {
 
     /// In the current language; English unless that is Russian.
     const std::string& getString() const;
+    /// The same, but the Russian where there is no English, as in the story.
+    const std::string& getStringOrRussian() const { return en.empty() ? ru : getString(); }
     std::array<std::string, 2> getStringSet() const { return {en, ru}; }
     std::string ToString() const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Resident.h"
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
@@ -69,6 +70,7 @@ Ref<Object> TouchObjectController::hitObject(Vec2 screenPoint, float radius) con
 }
 
 void TouchObjectController::onCreate() {
+    object().add<Resident>();
     engine().onSampleInput.subscribe(*this, [this] { sample(); });
 }
 

@@ -1,0 +1,33 @@
+#include "scenes/MistakeRating.h"
+
+#include <algorithm>
+
+#include "scenes/InterfaceUI.h"
+
+namespace {
+
+// The mistakes that cost the third star, and the second.
+constexpr int GOLD_LOST_AT = 1;
+constexpr int SILVER_LOST_AT = 2;
+
+}  // namespace
+
+int MistakeRating::starsFor(int mistakes, int limit) {
+    if (mistakes < GOLD_LOST_AT) return 3;
+    if (mistakes < SILVER_LOST_AT) return 2;
+    return mistakes < limit ? 1 : 0;
+}
+
+void MistakeRating::start(int mistakeLimit) {
+    limit = mistakeLimit;
+    made = 0;
+    if (const Ref<InterfaceUI> shown = InterfaceUI::Instance()) {
+        shown->InitStars(limit, SILVER_LOST_AT, GOLD_LOST_AT);
+        shown->SetProgressCircle(limit, limit);
+    }
+}
+
+void MistakeRating::addMistake() {
+    ++made;
+    if (const Ref<InterfaceUI> shown = InterfaceUI::Instance()) shown->SetProgressCircle(std::max(left(), 0));
+}

@@ -4,13 +4,16 @@
 #include "core/ROOT.h"
 #include "platform/content/Content.h"
 #include "scenes/InterfaceUI.h"
+#include "services/ANALYTICS.h"
+#include "services/BANNER.h"
+#include "services/NotificationsManager.h"
 
 void wireGame() {
     addGameTypes(content().types);
     ROOT::startUpSteps() = {
         .createInterface = InterfaceUI::Init,
-        .startAds = [](bool /*showBanner*/) {},
-        .startAnalytics = [] {},
-        .addReminders = [](Object& /*root*/) {},
+        .startAds = BANNER::Init,
+        .startAnalytics = ANALYTICS::Init,
+        .addReminders = [](Object& root) { root.add<NotificationsManager>(); },
     };
 }

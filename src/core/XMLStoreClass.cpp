@@ -94,6 +94,10 @@ std::string XMLStoreClass::CodeString(std::string_view str) {
     return toBase64(bytes);
 }
 
+std::string XMLStoreClass::unscramble(std::string_view fileBytes) {
+    return DecodeString(withoutMark(fileBytes));
+}
+
 void XMLStoreClass::save(std::string_view fileName, const std::type_info& type,
                          const std::function<std::string()>& write) {
     const std::string path = getPath().append(fileName);
@@ -108,7 +112,7 @@ void XMLStoreClass::load(std::string_view fileName, Form form, const Reader& rea
     try {
         const std::optional<std::string> bytes = readFile(path);
         if (!bytes) throw std::runtime_error("the file is missing or can't be read");
-        read(scrambled ? DecodeString(withoutMark(*bytes)) : *bytes);
+        read(scrambled ? unscramble(*bytes) : *bytes);
     } catch (const std::exception& failure) {
         PUBLIC::OutDebug("!!!! Could Not Serialize object from " + path + ", exception: " + failure.what());
     }

@@ -55,6 +55,16 @@ public:
         return record;
     }
 
+    /// What such a file with these bytes would give.
+    template <class T>
+    static std::optional<T> ReadEncrypted(std::string_view bytes) {
+        try {
+            return fromXml<T>(unscramble(bytes));
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+
     /// From the content's folder "xml"; none when it isn't there. A damaged one is a `ContentError`.
     template <class T>
     static std::optional<T> LoadFromResources(std::string_view fileName) {
@@ -87,6 +97,7 @@ private:
     using Reader = std::function<void(std::string_view xml)>;
 
     static std::string CodeString(std::string_view str);
+    static std::string unscramble(std::string_view fileBytes);
     static void save(std::string_view fileName, const std::type_info& type,
                      const std::function<std::string()>& write);
     static void load(std::string_view fileName, Form form, const Reader& read);

@@ -1,6 +1,11 @@
 #include "app/types/Types.h"
 #include "platform/content/Content.h"
+#include "services/BannerMyBanner.h"
+#include "services/BannerMyShowController.h"
+#include "services/OtherAppItem.h"
 
-void addServiceTypes([[maybe_unused]] ComponentTypes& types) {
-    // Every class of this floor that a scene may name.
+void addServiceTypes(ComponentTypes& types) {
+    types.add<BannerMyBanner>();
+    types.add<BannerMyShowController>();
+    types.add<OtherAppItem>();
 }

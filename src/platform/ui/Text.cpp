@@ -37,6 +37,7 @@ void Text::describe(Fields& fields) {
     fields.add("outlineColor", outlineColor);
     fields.add("shadow", shadow);
     fields.add("shadowColor", shadowColor);
+    fields.add("foreign", foreign);
 }
 
 void Text::prepare() {
@@ -57,7 +58,10 @@ void Text::prepare() {
 void Text::reportMissingCharacters(std::u32string_view characters) const {
     for (const char32_t character : characters) {
         if (character == U'\n' || typeface().has(character)) continue;
-        Log::error("{}: the typeface has no U+{:04X} for \"{}\"", path(), uint32_t{character}, text);
+        const std::string lack =
+            fmt::format("{}: the typeface has no U+{:04X} for \"{}\"", path(), uint32_t{character}, text);
+        if (foreign) return Log::warning("{}", lack);
+        Log::error("{}", lack);
     }
 }
 

@@ -27,6 +27,9 @@ public:
     Vec2 shadow{0};
     Color shadowColor{0, 0, 0, 0.5f};
 
+    /// The text comes from outside the game, so a character that the typeface lacks is only a warning.
+    bool foreign = false;
+
     Text() { takesPointer = false; }
 
     void describe(Fields& fields) override;

@@ -2,6 +2,7 @@
 
 #include "core/Camera2D.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/base/Callback.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "sprites/TouchObjectController.h"
@@ -21,12 +22,6 @@ const TouchObjectController& needSampler() {
     Ref<TouchObjectController>& kept = TouchObject::touchObjectController();
     if (!kept) kept = Object::create("TOUCH_OBJECT_CONROLLER").add<TouchObjectController>();
     return *kept;
-}
-
-/// Takes a copy, because a callback may replace itself.
-template <class... Args>
-void callIfSet(std::function<void(Args...)> callback, Args... args) {
-    if (callback) callback(args...);
 }
 
 }  // namespace

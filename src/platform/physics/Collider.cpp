@@ -72,3 +72,7 @@ void SphereCollider::describe(Fields& fields) {
     Collider::describe(fields);
     fields.add("radius", givenRadius);
 }
+
+void enableCollider(const Object& object, bool enabled) {
+    if (const Ref<Collider> collider = object.get<Collider>()) collider->setEnabled(enabled);
+}

@@ -70,3 +70,6 @@ private:
 
     std::optional<float> givenRadius;
 };
+
+/// Switches the first collider of the object, if it has one.
+void enableCollider(const Object& object, bool enabled);

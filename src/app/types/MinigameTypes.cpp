@@ -1,6 +1,10 @@
 #include "app/types/Types.h"
+#include "minigames/GameISpy.h"
 #include "platform/content/Content.h"
 
-void addMinigameTypes([[maybe_unused]] ComponentTypes& types) {
-    // Every class of this floor that a scene may name.
+void addMinigameTypes(ComponentTypes& types) {
+    types.add<GameISpy>();
+    types.add<GameISpy_AvatarIndicator>();
+    types.add<GameISpy_Item>();
+    types.add<GameISpy_Reactor>();
 }

@@ -7,6 +7,8 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 
 namespace {
 
@@ -22,6 +24,31 @@ bool holds(const std::vector<int>& ids, int id) {
     return std::ranges::find(ids, id) != ids.end();
 }
 
+/// The fingers, and the mouse, whose last press landed on a canvas button.
+struct OnButtons {
+    std::vector<int> fingers;
+    bool mouse = false;
+};
+
+bool isButtonAt(Vec2 screenPoint) {
+    const Ref<Object> receiver = EventSystem::receiverAt(screenPoint);
+    return receiver && receiver->get<Button>();
+}
+
+void noteButtonPresses() {
+    OnButtons& onButtons = engine().state<OnButtons>();
+    for (const Touch& touch : input().touches()) {
+        if (touch.phase != Touch::Phase::Began) continue;
+        std::erase(onButtons.fingers, touch.id);
+        if (isButtonAt(touch.position)) onButtons.fingers.push_back(touch.id);
+    }
+    if (input().mousePressed()) onButtons.mouse = isButtonAt(input().mousePosition());
+}
+
+bool isOnScene(const Touch& touch) {
+    return !holds(engine().state<OnButtons>().fingers, touch.id);
+}
+
 Vec2 toWorld(Vec2 screenPoint) {
     const Ref<Camera> camera = Camera::main();
     return camera ? Vec2(camera->screenToWorld({screenPoint, 0})) : TouchObject::screenToWorld2(screenPoint);
@@ -30,8 +57,8 @@ Vec2 toWorld(Vec2 screenPoint) {
 }  // namespace
 
 std::string_view TouchObjectController::getTouchState() {
-    if (!input().touches().empty()) return TOUCH_FINGER;
-    return input().mouseHeld() ? TOUCH_MOUSE : std::string_view();
+    if (std::ranges::any_of(input().touches(), isOnScene)) return TOUCH_FINGER;
+    return input().mouseHeld() && !engine().state<OnButtons>().mouse ? TOUCH_MOUSE : std::string_view();
 }
 
 bool TouchObjectController::isTouchID(int id) const {
@@ -48,7 +75,7 @@ bool TouchObjectController::isSlideID(int id) const {
 
 Vec2 TouchObjectController::getTouchPointScreen() const {
     const std::string_view state = getTouchState();
-    if (state == TOUCH_FINGER) return input().touches().front().position;
+    if (state == TOUCH_FINGER) return std::ranges::find_if(input().touches(), isOnScene)->position;
     return state == TOUCH_MOUSE ? input().mousePosition() : TouchObject::NULL_VECTOR2;
 }
 
@@ -75,6 +102,7 @@ void TouchObjectController::onCreate() {
 }
 
 void TouchObjectController::sample() {
+    noteButtonPresses();
     slide = Vec2(0);
     touchObjs.clear();
     touchIDs.clear();
@@ -91,6 +119,7 @@ void TouchObjectController::sample() {
 
 void TouchObjectController::sampleFingers() {
     for (const Touch& touch : input().touches()) {
+        if (!isOnScene(touch)) continue;
         const int id = touchAt(touch.position);
         if (id != 0) addIfRoom(touchIDs, id);
         if (touch.phase == Touch::Phase::Began) addIfRoom(tapIDs, id);

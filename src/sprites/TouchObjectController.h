@@ -8,6 +8,8 @@
 
 /// Finds out once a frame, before any frame step, what lies under the fingers or the held mouse.
 /// `TouchObject` makes the one that there is, and explains its queries.
+///
+/// A finger or click that lands on a canvas button belongs to that button until it lifts, and is left out.
 class TouchObjectController final : public Component {
 public:
     static constexpr std::string_view TOUCH_MOUSE = "TOUCH_MOUSE";

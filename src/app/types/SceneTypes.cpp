@@ -1,5 +1,7 @@
 #include "app/types/Types.h"
 #include "platform/content/Content.h"
+#include "scenes/ButtonSwitcher.h"
+#include "scenes/Controls.h"
 #include "scenes/Darkness.h"
 #include "scenes/Game.h"
 #include "scenes/InterfaceUI.h"
@@ -8,6 +10,16 @@
 
 void addSceneTypes([[maybe_unused]] ComponentTypes& types) {
     // Every class of this floor that a scene may name.
+    types.add<ButtonOthers>();
+    types.add<ButtonSwitcher>();
+    types.add<ButtonSwitcherMusic>();
+    types.add<ButtonSwitcherSound>();
+    types.add<ControlLanguage>();
+    types.add<ControlMusic>();
+    types.add<ControlScore>();
+    types.add<ControlSound>();
+    types.add<ControlStars>();
+    types.add<ControlText>();
     types.add<Darkness>();
     types.add<Game>();
     types.add<InterfaceUI>();

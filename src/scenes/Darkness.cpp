@@ -1,6 +1,7 @@
 #include "scenes/Darkness.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/base/Callback.h"
 
 void Darkness::describe(Fields& fields) {
     ObjBase::describe(fields);
@@ -45,14 +46,11 @@ void Darkness::FadeDown(std::function<void()> onCompleteAction) {
 }
 
 void Darkness::fade(bool up, std::function<void()> onComplete) {
-    if (up == isUp()) {
-        if (onComplete) onComplete();
-        return;
-    }
+    if (up == isUp()) return callIfSet(onComplete);
     SetState(up ? State::Show : State::Hide);
     after(fadeTime, [this, up, onComplete] {
         SendMessage(up ? messageFadeUpFinish : messageFadeDownFinish);
-        if (onComplete) onComplete();
+        callIfSet(onComplete);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "core/ROOT.h"
 #include "core/RecordLocalization.h"
 #include "core/Resident.h"
+#include "core/Settings.h"
 #include "core/SoundManager.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
@@ -19,6 +20,8 @@
 #include "platform/video/Videos.h"
 #include "scenes/Darkness.h"
 #include "scenes/Panels.h"
+#include "services/ANALYTICS.h"
+#include "services/BANNER.h"
 
 namespace {
 
@@ -163,15 +166,15 @@ void Game::BeginScene() {
 }
 
 void Game::CheckStartInterstitial() {
-    DownDarkness();
+    settings().adsMode&& BANNER::RequiredInterstitial() ? ShowInterstitial() : DownDarkness();
 }
 
 void Game::ShowInterstitial() {
-    DownDarkness();
+    BANNER::ShowInterstitial(*this, [this](BannerResult) { DownDarkness(); });
 }
 
 void Game::ShowRewardedVideo() {
-    DownDarkness();
+    BANNER::ShowRewardedVideo(*this, [this](BannerResult, int) { DownDarkness(); });
 }
 
 void Game::DownDarkness() {
@@ -213,6 +216,7 @@ void Game::StartGame() {
     // A message sent on starting may have decided the level already.
     started = decision == Outcome::None;
     onGameEvent.raise(GameEventType::GameStart);
+    ANALYTICS::levelStart(GetCurrLevel());
 }
 
 // Playing
@@ -341,8 +345,10 @@ void Game::GameWin(int stars, std::string strRes) {
     GameWin(stars, playTime(), std::move(strRes));
 }
 
-void Game::GameWin(int stars, [[maybe_unused]] float time, std::string strRes) {
+void Game::GameWin(int stars, float time, std::string strRes) {
     if (!decide(Outcome::Win, stars)) return;
+    // Before the save, from which analytics learns whether this is the first win.
+    if (GetCurrLevel()) ANALYTICS::levelComplete(GetCurrLevel()->id, stars, time);
     saveResult(stars);
     onGameEvent.raise(GameEventType::GameWin);
     playAudio(soundWin);
@@ -352,6 +358,7 @@ void Game::GameWin(int stars, [[maybe_unused]] float time, std::string strRes) {
 
 void Game::GameFail() {
     if (!decide(Outcome::Fail, 0)) return;
+    if (GetCurrLevel()) ANALYTICS::levelFailed(GetCurrLevel()->id);
     saveResult(0);
     onGameEvent.raise(GameEventType::GameFail);
     playAudio(soundFail);
@@ -396,6 +403,7 @@ void Game::OnReplay() {
 }
 
 void Game::OnMainMenu() {
+    if (started && !leaving) ANALYTICS::levelAbort(GetCurrLevel());
     Close(ROOT::MESSAGE_MAIN_MENU);
 }
 

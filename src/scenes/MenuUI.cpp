@@ -7,6 +7,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/base/Callback.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Text.h"
 #include "sprites/TouchObject.h"
@@ -93,7 +94,7 @@ void MenuUI::SwitchOn(Action onOn) {
 }
 
 void MenuUI::SwitchOnDone(const Action& callback) {
-    if (callback) callback();
+    callIfSet(callback);
 }
 
 void MenuUI::SwitchOff(Action onComplete) {
@@ -107,7 +108,7 @@ void MenuUI::SwitchOff(Action onComplete) {
 
 void MenuUI::SwitchOffDone(const Action& callback) {
     releaseScene();
-    if (callback) callback();
+    callIfSet(callback);
 }
 
 void MenuUI::dismiss() {

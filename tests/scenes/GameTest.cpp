@@ -2,12 +2,17 @@
 #include "core/PUBLIC.h"
 #include "core/SoundManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/device/Services.h"
+#include "platform/net/Web.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
+#include "platform/video/Videos.h"
 #include "scenes/MistakeRating.h"
 #include "sprites/TouchObject.h"
 #include "support/LevelTest.h"
+#include "support/LoopbackServer.h"
+#include "support/TestVideo.h"
 
 using testing::ElementsAre;
 
@@ -200,15 +205,53 @@ TEST_F(GameFlowTest, APressOnThePauseButtonDoesNotReachTheScene) {
     EXPECT_EQ(game().outcome(), Game::Outcome::Win) << "another finger still counts";
 }
 
-TEST_F(GameFlowTest, AVideoThatCannotBeHadIsSkipped) {
-    const auto& story = LEVELS::GetLevels(LEVELS::DefaultTypeId);
-    const auto filmed =
-        std::ranges::find_if(story, [](const RecordLevel& each) { return !each.video.empty(); });
-    const std::string next = std::next(filmed)->visual;
-    provideScene(next, LEVEL);
-    play(filmed->visual, LEVEL);
-    send("MENU_MESSAGE_NEXT");
-    EXPECT_EQ(nextScene(), next);
+TEST_F(GameFlowTest, ALevelsVideoPlaysOnlyOnTheWayToTheNextAndIsSkippedIfItCannotBeHad) {
+    LoopbackServer server;
+    web().server = server.address();
+    RecordLevel filmed = level();
+    const auto leaveShowsVideo = [&](const char* message, const char* destination) {
+        play("scene-02");
+        Game::SetCurrLevel(&filmed);
+        const Ref<Game> last = Game::currGame();
+        send(message);
+        int framesOfVideo = 0;
+        EXPECT_TRUE(runOnlineUntil([&] {
+            framesOfVideo += videos().coversScreen();
+            return !last && Game::currGame();
+        }));
+        EXPECT_EQ(content().sceneName(), destination);
+        return framesOfVideo > 30;
+    };
+    server.serve("/film.mp4", testVideo());
+    filmed.video = server.address("/film.mp4");
+    EXPECT_TRUE(leaveShowsVideo("MENU_MESSAGE_NEXT", "scene-03"));
+    EXPECT_FALSE(leaveShowsVideo("MENU_MESSAGE_REPLAY", "scene-02"));
+    filmed.video = server.address("/missing.mp4");
+    EXPECT_FALSE(leaveShowsVideo("MENU_MESSAGE_NEXT", "scene-03"));
+}
+
+struct EventRecorder final : AnalyticsService {
+    std::vector<std::string> events;
+
+    void start(const Setup&) override {}
+    void send(const std::string& event, const Parameters&) override {
+        if (!event.starts_with("scene-")) events.push_back(event);
+    }
+};
+
+TEST_F(GameFlowTest, AnalyticsHearOfEachPlayOnce) {
+    services().analytics = std::make_unique<EventRecorder>();
+    auto& events = static_cast<EventRecorder&>(*services().analytics).events;
+    open("scene-02");
+    events.clear();
+    answer(*MenuGameStart::Instance(), "cancel");
+    for (const char* message : {"MENU_MESSAGE_MAIN", "FAIL", "WIN"}) {
+        play("scene-02");
+        send(message);
+        send("MENU_MESSAGE_MAIN");
+    }
+    EXPECT_THAT(events, ElementsAre("Scene Start", "Scene Abort", "Scene Start", "Fail", "Scene Start",
+                                    "First-pass", "Scene Complete"));
 }
 
 TEST_F(GameFlowTest, TheRingCountsMistakesDown) {

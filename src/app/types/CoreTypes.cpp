@@ -4,6 +4,7 @@
 #include "core/CanvasFitToScreen.h"
 #include "core/LookAtCamera.h"
 #include "core/ObjBase.h"
+#include "core/Resident.h"
 #include "core/START.h"
 #include "core/SoundManager.h"
 #include "core/TMP_ExportLevels.h"
@@ -16,6 +17,7 @@ void addCoreTypes(ComponentTypes& types) {
     types.add<CanvasFitToScreen>();
     types.add<LookAtCamera>();
     types.add<ObjBase>();
+    types.add<Resident>();
     types.add<SoundManager>();
     types.add<START>();
     types.add<TextLocalized>();

@@ -166,7 +166,8 @@ void Game::BeginScene() {
 }
 
 void Game::CheckStartInterstitial() {
-    settings().adsMode&& BANNER::RequiredInterstitial() ? ShowInterstitial() : DownDarkness();
+    const bool adIsDue = settings().adsMode && BANNER::RequiredInterstitial();
+    adIsDue ? ShowInterstitial() : DownDarkness();
 }
 
 void Game::ShowInterstitial() {

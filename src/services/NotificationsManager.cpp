@@ -113,8 +113,8 @@ std::vector<NotificationData> NotificationsManager::NextLevelNotification(int pr
     return {{.id = NEXT_LEVEL_ID,
              .priority = priority,
              .date = CorrectTime(localNow() + NEXT_LEVEL_DELAY),
-             .title = level->txt_title.getString(),
-             .message = level->txt_intro.getString()}};
+             .title = level->txt_title.getStringOrRussian(),
+             .message = level->txt_intro.getStringOrRussian()}};
 }
 
 std::vector<NotificationData> NotificationsManager::DailyNotifications(int priority) {

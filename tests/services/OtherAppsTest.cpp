@@ -1,0 +1,146 @@
+#include "platform/ui/Image.h"
+#include "services/OtherAppItem.h"
+#include "services/OtherApps.h"
+#include "services/ServicesTest.h"
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::NotNull;
+
+namespace {
+
+constexpr const char* LIST = "/other-apps/other-apps.xml";
+constexpr Pixel NO_ICON{};
+
+class OtherAppsTest : public ServicesTest {
+protected:
+    OtherAppsTest() {
+        server.serve("/other-apps/red.png", png(RED));
+        server.serve("/elsewhere/blue.png", png(BLUE, 300, 200));
+        serveList({"red.png", server.address("/elsewhere/blue.png"), "missing.png"});
+    }
+
+    std::string serveList(const std::vector<std::string>& icon_urls) {
+        RecordApps list;
+        for (const std::string& url : icon_urls) list.apps.push_back({.app_name = "Игра", .icon_url = url});
+        server.serve(LIST, toXml(list));
+        return toXml(list);
+    }
+
+    void ask(const Tracked& owner = content()) {
+        OtherApps::GetApps(owner, [this](const RecordApps& givenList, const OtherApps::Icons& givenIcons) {
+            ++answers;
+            apps = givenList.apps;
+            icons = givenIcons;
+        });
+    }
+    /// Asks, waits for the one answer, and gives the colours of its icons.
+    std::vector<Pixel> loadIcons() {
+        answers = 0;
+        ask();
+        settle();
+        EXPECT_EQ(answers, 1);
+        std::vector<Pixel> colors;
+        for (const Asset<Texture>& icon : icons)
+            colors.push_back(icon ? icon->readPixels().at(16, 16) : NO_ICON);
+        return colors;
+    }
+
+    int answers = 0;
+    std::vector<RecordAppsData> apps;
+    OtherApps::Icons icons;
+};
+
+TEST_F(OtherAppsTest, TheServerIsAskedOnceAnHour) {
+    EXPECT_THAT(loadIcons(), ElementsAre(RED, BLUE, NO_ICON));
+    EXPECT_TRUE(std::filesystem::exists("red.png.png"));
+    const OtherApps::Icons first = icons;
+    ask();
+    EXPECT_EQ(answers, 2);
+    EXPECT_EQ(icons, first);
+
+    serveList({});
+    OtherApps::ClearApps();
+    EXPECT_THAT(loadIcons(), ElementsAre(RED, BLUE, NO_ICON));
+    EXPECT_EQ(apps[0].app_name, "Игра");
+    EXPECT_EQ(requestsFor(LIST), 1);
+    EXPECT_EQ(requestsFor("/other-apps/red.png"), 1);
+
+    engine().time += 3601;
+    skip(3601);
+    EXPECT_THAT(loadIcons(), IsEmpty());
+}
+
+TEST_F(OtherAppsTest, AfterAnyMishapTheListAndItsIconsComeFromTheCache) {
+    loadIcons();
+    const std::string other = serveList({"other.png"});
+    const std::function<void(const std::string&)> mishaps[] = {
+        [&](auto& path) { server.serve(path, "<html><body>Please sign in</body></html>"); },
+        [&](auto& path) { server.serve(path, other, 500); },
+        [&](auto& path) { server.serve(path, other.substr(0, other.size() - 20)); },
+        [&](auto& path) { server.serve(path, png(GREEN).substr(0, 50)); },
+        [&](auto& path) { server.cutOff(path, other); },
+        [&](auto& path) { server.flood(path); },
+        [&](auto&) { server.stop(); },
+    };
+    for (const auto& mishap : mishaps) {
+        restart();
+        for (const char* path : {LIST, "/other-apps/red.png"}) mishap(path);
+        EXPECT_THAT(loadIcons(), ElementsAre(RED, BLUE, NO_ICON)) << "mishap " << &mishap - mishaps;
+    }
+}
+
+TEST_F(OtherAppsTest, WithoutAServerTheBuiltInAppsAreListed) {
+    web().server = "";
+    loadIcons();
+    EXPECT_EQ(apps.size(), 3u);
+    EXPECT_THAT(icons, Each(NotNull()));
+    EXPECT_TRUE(std::filesystem::exists("other-apps.xml"));
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(OtherAppsTest, AnIconsNameLeadsNowhereOutsideTheDataFolder) {
+    const std::filesystem::path outside = dataFolder.path(), inside = outside / "data";
+    create_directory(inside);
+    current_path(inside);
+    server.serve("/x", png(GREEN));
+    serveList({"../x"});
+    EXPECT_THAT(loadIcons(), ElementsAre(GREEN));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside), {}), 1);
+
+    restart();
+    server.stop();
+    EXPECT_THAT(loadIcons(), ElementsAre(GREEN));
+}
+
+TEST_F(OtherAppsTest, AllWhoStillWaitAreAnsweredByOneLoad) {
+    Object& gone = Object::create("gone");
+    ask();
+    ask(gone);
+    ask();
+    gone.destroy();
+    OtherApps::ClearApps();
+    settle();
+    EXPECT_EQ(answers, 2);
+    EXPECT_EQ(requestsFor(LIST), 1);
+}
+
+TEST_F(OtherAppsTest, ARowShowsItsAppAndTellsOfATap) {
+    openEmptyScreen();
+    runFor(1);
+    const Ref<Object> canvas = load(R"(<object><Canvas/><object template="OTHER-APP-ROW"/></object>)");
+    OtherAppItem& row = *canvas->getBelow<OtherAppItem>();
+    std::string tapped;
+    row.onTap = [&](const std::string& app_id) { tapped = app_id; };
+    for (const int index : {0, 1}) {
+        row.Set({.app_id = "kite", .app_name = "Змей 🪁"}, nullptr, index);
+        EXPECT_EQ(row.bg->color, index == 0 ? row.bgEvenColor : row.bgNoevenColor);
+    }
+    runFrames();
+    finger.tap({0, 0});
+    EXPECT_EQ(tapped, "kite");
+    EXPECT_EQ(row.textTitle->text, "Змей 🪁");
+}
+
+}  // namespace

@@ -10,6 +10,8 @@ endfunction()
 
 build_setting(server PLIMBOKI_SERVER "" "The maker's web server; without one, nothing leaves the machine")
 build_setting(storeHost PLIMBOKI_STORE_HOST "" "The web host of the Android app store")
+build_setting(storePublicKey PLIMBOKI_STORE_PUBLIC_KEY ""
+              "The public key for the Android app store's download service, as Base64")
 build_setting(deviceId PLIMBOKI_DEVICE_ID "5d1c0b7e94a3f2686e40c9d7b1a85f3302ce7b64"
               "The 40 hex digits that stand in for the device's id off Android")
 build_setting(macTestKey PLIMBOKI_MAC_TEST_KEY "0123456789ABCDEF" "The master key of DesHelper::TestMac")

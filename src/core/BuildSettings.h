@@ -9,6 +9,7 @@
 struct BuildSettings {
     static const std::string_view server;
     static const std::string_view storeHost;
+    static const std::string_view storePublicKey;
     static const std::string_view deviceId;
     static const std::string_view macTestKey;
 

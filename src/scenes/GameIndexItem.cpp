@@ -2,6 +2,7 @@
 
 #include "core/ACCOUNT.h"
 #include "core/LEVELS.h"
+#include "platform/base/Callback.h"
 #include "platform/physics/Collider.h"
 #include "scenes/LevelLook.h"
 #include "scenes/MenuClass.h"
@@ -31,7 +32,7 @@ void GameIndexItem::Redraw() {
     pic->setPictureName(recordLevel->pic + ".png");
     pic->setAlpha(reached ? 1 : LOCKED_ALPHA);
     if (txtLockObj) txtLockObj->setActive(false);
-    if (const Ref<Collider> collider = object().get<Collider>()) collider->setEnabled(reached);
+    enableCollider(object(), reached);
     setStars(ACCOUNT::GetStars(recordLevel->id));
 }
 
@@ -41,5 +42,5 @@ void GameIndexItem::setStars(int stars) {
 }
 
 void GameIndexItem::onTapAction() {
-    if (onTap) onTap(recordLevel ? recordLevel->id : "");
+    callIfSet(onTap, recordLevel ? recordLevel->id : "");
 }

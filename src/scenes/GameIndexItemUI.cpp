@@ -2,6 +2,7 @@
 
 #include "core/ACCOUNT.h"
 #include "core/RecordLevel.h"
+#include "platform/base/Callback.h"
 #include "platform/content/Fields.h"
 #include "platform/ui/Image.h"
 #include "scenes/LevelLook.h"
@@ -34,5 +35,5 @@ void GameIndexItemUI::Redraw() {
 }
 
 void GameIndexItemUI::OnTap() const {
-    if (onTap) onTap(level_id);
+    callIfSet(onTap, level_id);
 }

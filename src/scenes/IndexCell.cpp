@@ -3,6 +3,7 @@
 #include "behaviours/Scales.h"
 #include "core/ACCOUNT.h"
 #include "core/LEVELS.h"
+#include "platform/base/Callback.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameIndexUI.h"
@@ -55,5 +56,5 @@ void IndexCell::Focus() {
 }
 
 void IndexCell::OnTap() const {
-    if (onTap) onTap(index);
+    callIfSet(onTap, index);
 }

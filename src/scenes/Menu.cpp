@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/base/Callback.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/tween/Tween.h"
@@ -113,7 +114,7 @@ void Menu::Close() {
 void Menu::Kill() {
     toKill = false;
     SendMessage(std::exchange(onKillMessage, {}));
-    if (const auto action = std::exchange(onKillAction, {})) action();
+    callIfSet(std::exchange(onKillAction, {}));
     if (const Ref<Object> next = std::exchange(onKillUnhide, {}); next && next->get<Menu>()) {
         next->get<Menu>()->Activate();
     }

@@ -70,7 +70,7 @@ TEST_F(ScreenTest, OtherAppsLeavesOutThisGameAndAppsWithoutAStorePage) {
 }
 
 TEST_F(ScreenTest, AVideoSceneBeginsWithItsFilm) {
-    provide("video/plimboki-1.mp4", TESTVIDEO);
+    provide("video/plimboki-1.mp4", testVideo());
     provideScene("film", R"(<GameVideoPlay interfaceOn="false"/>)");
     open("film");
     EXPECT_TRUE(runUntil([] { return videos().coversScreen(); }, 1));

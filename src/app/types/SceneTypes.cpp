@@ -13,13 +13,13 @@
 #include "scenes/GameVideoPlay.h"
 #include "scenes/GooglePlayPreload.h"
 #include "scenes/IndexCell.h"
+#include "scenes/InterfaceUI.h"
 #include "scenes/Menu.h"
 #include "scenes/MenuBonus.h"
 #include "scenes/MenuClass.h"
+#include "scenes/MenuEnterCode.h"
 #include "scenes/MenuOtherApps.h"
 #include "scenes/MenuReplay.h"
-#include "scenes/InterfaceUI.h"
-#include "scenes/MenuEnterCode.h"
 #include "scenes/Panels.h"
 
 void addSceneTypes([[maybe_unused]] ComponentTypes& types) {

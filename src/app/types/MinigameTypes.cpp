@@ -1,5 +1,6 @@
 #include "app/types/Types.h"
 #include "minigames/GameISpy.h"
+#include "minigames/GamePuzzle.h"
 #include "platform/content/Content.h"
 
 void addMinigameTypes(ComponentTypes& types) {
@@ -7,4 +8,6 @@ void addMinigameTypes(ComponentTypes& types) {
     types.add<GameISpy_AvatarIndicator>();
     types.add<GameISpy_Item>();
     types.add<GameISpy_Reactor>();
+    types.add<GamePuzzle>();
+    types.add<GamePuzzle_Helper>();
 }

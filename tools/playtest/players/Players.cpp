@@ -1,0 +1,17 @@
+#include "playtest/players/Players.h"
+
+#include "minigames/GamePuzzle.h"
+
+const Players::Player* Players::find(const Game& game) const {
+    const auto found = byKind.find(typeid(game));
+    return found == byKind.end() ? nullptr : &found->second;
+}
+
+const Players& players() {
+    static const Players all;
+    return all;
+}
+
+Players::Players() {
+    add(playPuzzle);
+}

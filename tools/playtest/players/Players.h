@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <typeindex>
+
+#include "playtest/Child.h"
+#include "scenes/Game.h"
+
+/// The good player of each kind of mini-game.
+///
+/// A player makes the next move, or as many as it likes, and is called again for as long as the level is
+/// being played. When the level is decided, an exception ends it in whatever it waits for. It may be handed a
+/// level in any state. It reads the scene as eyes would, and acts only through the `Child`.
+class Players {
+public:
+    using Player = std::function<void(const Game&, Child&)>;
+
+    Players();
+
+    /// Null when that kind has none.
+    const Player* find(const Game& game) const;
+
+private:
+    template <class Kind>
+    void add(void (*player)(const Kind&, Child&)) {
+        byKind[typeid(Kind)] = [player](const Game& game, Child& child) {
+            player(static_cast<const Kind&>(game), child);
+        };
+    }
+
+    std::map<std::type_index, Player> byKind;
+};
+
+const Players& players();
+
+// One file each.
+void playPuzzle(const class GamePuzzle& game, Child& child);

@@ -124,6 +124,18 @@ TEST_F(OwnAdsTest, AVideoAdPlaysThroughToItsPictureAndCloseButton) {
     EXPECT_THAT(device().openedAddresses(), IsEmpty());
 }
 
+TEST_F(OwnAdsTest, WithoutAPlayerTheVideoFillsTheScreen) {
+    provide("templates/BannerMyShow.xml", R"(
+        <object><Canvas/><BannerMyShowController image="#image" buttonClose="#close"/>
+          <object name="image"><RawImage/></object><object name="close"/>
+        </object>)");
+    startWithVideoAd("/film");
+    askForReward();
+    EXPECT_TRUE(runOnlineUntil([] { return videos().coversScreen(); }));
+    EXPECT_TRUE(runOnlineUntil([] { return !videos().coversScreen(); }));
+    EXPECT_TRUE(canClose());
+}
+
 TEST_F(OwnAdsTest, AVideoThatCannotBeHadGivesWayToThePicture) {
     server.stall("/stalled");
     for (const char* path : {"/damaged", "/missing", "/stalled"}) {

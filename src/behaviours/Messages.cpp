@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "behaviours/PlaceTemplate.h"
 #include "platform/base/Callback.h"
-#include "platform/content/Content.h"
 #include "platform/scene/Scene.h"
 
 namespace {
@@ -239,6 +239,5 @@ void ObjectStates::updateState(std::string_view name) {
 }
 
 Ref<Object> ObjectStates::getState(std::string_view name) {
-    const Ref<Object> look = content().findTemplate(name);
-    return look ? &look->clone(object().position(), object().rotation(), object()) : nullptr;
+    return placeTemplate(name, object());
 }

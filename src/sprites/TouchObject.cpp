@@ -18,12 +18,6 @@ const TouchObjectController* sampler() {
     return TouchObject::touchObjectController().get();
 }
 
-const TouchObjectController& needSampler() {
-    Ref<TouchObjectController>& kept = TouchObject::touchObjectController();
-    if (!kept) kept = Object::create("TOUCH_OBJECT_CONROLLER").add<TouchObjectController>();
-    return *kept;
-}
-
 }  // namespace
 
 void TouchObject::describe(Fields& fields) {
@@ -36,12 +30,12 @@ void TouchObject::describe(Fields& fields) {
 }
 
 void TouchObject::onCreate() {
-    needSampler();
+    TouchObjectController::need();
 }
 
 void TouchObject::onFrame() {
     if (frozen || locks_count() > 0) return;
-    const TouchObjectController& touches = needSampler();
+    const TouchObjectController& touches = TouchObjectController::need();
     const int id = object().id();
     const Vec2 slide = touches.slideSize();
     const bool sliding = slide != Vec2(0);

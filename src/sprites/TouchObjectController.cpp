@@ -56,6 +56,12 @@ Vec2 toWorld(Vec2 screenPoint) {
 
 }  // namespace
 
+const TouchObjectController& TouchObjectController::need() {
+    Ref<TouchObjectController>& kept = TouchObject::touchObjectController();
+    if (!kept) kept = Object::create("TOUCH_OBJECT_CONROLLER").add<TouchObjectController>();
+    return *kept;
+}
+
 std::string_view TouchObjectController::getTouchState() {
     if (std::ranges::any_of(input().touches(), isOnScene)) return TOUCH_FINGER;
     return input().mouseHeld() && !engine().state<OnButtons>().mouse ? TOUCH_MOUSE : std::string_view();

@@ -12,6 +12,9 @@
 /// A finger or click that lands on a canvas button belongs to that button until it lifts, and is left out.
 class TouchObjectController final : public Component {
 public:
+    /// The one controller, made if need be. Touches are sampled only from then on.
+    static const TouchObjectController& need();
+
     static constexpr std::string_view TOUCH_MOUSE = "TOUCH_MOUSE";
     static constexpr std::string_view TOUCH_FINGER = "TOUCH_FINGER";
 

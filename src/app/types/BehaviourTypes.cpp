@@ -1,9 +1,15 @@
 #include "app/types/Types.h"
 #include "behaviours/Buttons.h"
 #include "behaviours/Drags.h"
+#include "behaviours/Fades.h"
+#include "behaviours/Followers.h"
+#include "behaviours/Jumps.h"
 #include "behaviours/Messages.h"
 #include "behaviours/Rotations.h"
 #include "behaviours/Scales.h"
+#include "behaviours/Slides.h"
+#include "behaviours/Tracks.h"
+#include "behaviours/Trips.h"
 #include "platform/content/Content.h"
 
 void addBehaviourTypes([[maybe_unused]] ComponentTypes& types) {
@@ -37,4 +43,31 @@ void addBehaviourTypes([[maybe_unused]] ComponentTypes& types) {
     types.add<ObjectScaleUpDown>();
     types.add<ObjectScalePosition>();
     types.add<ObjectTarget>();
+    types.add<ObjectMove>();
+    types.add<ObjectMoveAccelerator>();
+    types.add<ObjectMoveTo>();
+    types.add<ObjectMoveToGenerator>();
+    types.add<ObjectMovingMenu>();
+    types.add<ObjectTraveler>();
+    types.add<ObjectJump>();
+    types.add<ObjectJump2D>();
+    types.add<ObjectOscillator>();
+    types.add<ObjectOnSlideMessage>();
+    types.add<ObjectOnSlideAction>();
+    types.add<ObjectSlideShow>();
+    types.add<ObjectSlider>();
+    types.add<ObjectSliderSprite>();
+    types.add<ObjectFollow>();
+    types.add<ObjectFollowFinger>();
+    types.add<ObjectFollowMatrix>();
+    types.add<ObjectCompensator>();
+    types.add<ObjectConnect2D>();
+    types.add<ObjectConnectTo>();
+    types.add<ObjectFitToScreen>();
+    types.add<ObjectHorovod>();
+    types.add<ObjectCaravan>();
+    types.add<ObjectFade>();
+    types.add<ObjectFadeTween>();
+    types.add<ObjectBlink>();
+    types.add<ObjectHider>();
 }

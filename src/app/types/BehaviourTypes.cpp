@@ -1,9 +1,14 @@
 #include "app/types/Types.h"
+#include "behaviours/AnimationPlayers.h"
+#include "behaviours/Ballistics.h"
+#include "behaviours/Bodies.h"
 #include "behaviours/Buttons.h"
 #include "behaviours/Drags.h"
 #include "behaviours/Fades.h"
 #include "behaviours/Followers.h"
 #include "behaviours/Jumps.h"
+#include "behaviours/Explosions.h"
+#include "behaviours/Falls.h"
 #include "behaviours/Messages.h"
 #include "behaviours/Rotations.h"
 #include "behaviours/Scales.h"
@@ -14,6 +19,23 @@
 
 void addBehaviourTypes([[maybe_unused]] ComponentTypes& types) {
     // Every class of this floor that a scene may name.
+    types.add<ObjectAnimator>();
+    types.add<ObjectAnimatorClass>();
+    types.add<ObjectAnimatorFade>();
+    types.add<ObjectAnimationPlayer>();
+    types.add<ObjectAnimatorTrigger>();
+    types.add<ObjectAnimateOnSpeed>();
+    types.add<ObjectAnimatorOnMove>();
+    types.add<ObjectBallistic>();
+    types.add<ObjectAccelerated>();
+    types.add<ObjectChains>();
+    types.add<ObjectCollider>();
+    types.add<ObjectExplosion>();
+    types.add<ObjectExplosionChilds>();
+    types.add<ObjectExplosionSprite>();
+    types.add<ObjectFallSimple>();
+    types.add<ObjectFall>();
+    types.add<ObjectFallZ>();
     types.add<ObjectButtonClass>();
     types.add<ObjectButton>();
     types.add<ObjectButtonText>();

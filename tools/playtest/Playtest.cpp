@@ -20,8 +20,9 @@ namespace {
 
 constexpr float IDLE_SECONDS = 660;
 constexpr float MONKEY_SECONDS = 30;
-/// How long the good player looks at a screen, and at the stars of a win.
+// How long a player looks at a screen, and at a level's result.
 constexpr float SCREEN_SECONDS = 2.5f;
+constexpr float RESULT_SECONDS = 1.5f;
 /// For one step of the way, which may be a level with its replays.
 constexpr double PATIENCE_SECONDS = 1500;
 
@@ -117,6 +118,7 @@ void Playtest::idle() {
         const Ref<MenuUI> panel = waitingPanel();
         panel.as<MenuGameStart>() ? tapButton(panel->object(), "ok") : runFrame();
     }
+    if (hasResult()) child.wait(RESULT_SECONDS);
 }
 
 void Playtest::runMonkey() {
@@ -140,6 +142,7 @@ void Playtest::advanceUntil(const std::function<bool()>& arrived, const RecordLe
     deadline = realNow() + PATIENCE_SECONDS;
     while (!arrived()) advance(wanted);
     deadline.reset();
+    if (hasResult()) child.wait(RESULT_SECONDS);
 }
 
 void Playtest::advance(const RecordLevel* wanted) {

@@ -22,6 +22,8 @@ namespace {
 /// Seconds of play. Each shot replaces the one before, so a level that is won quickly has one too.
 constexpr std::array PLAY_SHOT_TIMES{1.5f, 5.0f, 12.0f};
 constexpr float SCREEN_SHOT_TIME = 2;
+/// By then the stars have popped in.
+constexpr int RESULT_SHOT_FRAME = 80;
 
 template <class Work>
 float millisecondsOf(Work&& work) {
@@ -131,7 +133,7 @@ void Recorder::takeDueShots() {
     } else if (panel.as<MenuGameStart>()) {
         if (!std::exchange(visit->shotStart, true)) shoot("-start");
     } else if (isResultPanel(panel)) {
-        if (!std::exchange(visit->shotEnd, true)) shoot("-end");
+        if (++visit->resultFrames == RESULT_SHOT_FRAME) shoot("-end");
     } else if (game.isOpen() && !MenuUI::anyShowing() && visit->playShots < PLAY_SHOT_TIMES.size() &&
                game.playTime() >= PLAY_SHOT_TIMES[visit->playShots]) {
         ++visit->playShots;

@@ -33,7 +33,8 @@ private:
         int errorsBefore = 0;
         /// Objects with higher ids were made during this visit.
         int lastIdBefore = 0;
-        bool shotStart = false, shotEnd = false;
+        bool shotStart = false;
+        int resultFrames = 0;
         size_t playShots = 0;
     };
 

@@ -47,6 +47,16 @@ TEST_F(ScreenTest, TheStoreLiesBehindTheParentalGate) {
     click(*find("others"));
     answer(*MenuEnterCode::Instance(), "cancel");
     EXPECT_THAT(device().openedAddresses(), IsEmpty());
+
+    MenuEnterCode& gate = *MenuEnterCode::Instance();
+    click(*find("others"));
+    ASSERT_TRUE(waitFor(gate));
+    const auto terms = split(gate.textTask->text, '+');
+    const int sum = std::stoi(std::string(terms.at(0))) + std::stoi(std::string(terms.at(1)));
+    for (const char digit : std::to_string(sum)) gate.OnNumber(digit - '0');
+    gate.OnOk();
+    runFor(1);
+    EXPECT_THAT(device().openedAddresses(), ElementsAre(ACCOUNT::GetStoreURL()));
 }
 
 TEST_F(ScreenTest, OtherAppsLeavesOutThisGameAndAppsWithoutAStorePage) {

@@ -163,6 +163,19 @@ TEST_F(AdsTest, InterstitialsAreRequestedRetriedAndSpacedAndHoldALevelBack) {
     EXPECT_TRUE(waitFor(*MenuGameStart::Instance()));
 }
 
+TEST_F(AdsTest, TheTitleTheEndAndTheFirstIndexShowNoInterstitial) {
+    settings().adsMode = true;
+    startUp({std::string(APP) + INTERSTITIAL_UNIT});
+    ScriptedAd& ad = *network->interstitial;
+    ad.loaded = true;
+    skip(130);
+    for (const auto& [name, shows] : {std::pair("main", 0), {"end", 0}, {"index", 0}, {"index", 1}}) {
+        open(name);
+        runFor(1);
+        EXPECT_EQ(ad.shows, shows) << name;
+    }
+}
+
 TEST_F(AdsTest, ADisplacedCallerIsAnsweredAndOneThatIsGoneIsNot) {
     startUp({std::string(APP) + INTERSTITIAL_UNIT});
     std::vector<BannerResult> results;

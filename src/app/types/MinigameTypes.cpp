@@ -1,9 +1,13 @@
 #include "app/types/Types.h"
+#include "minigames/GameDrive.h"
+#include "minigames/GameDriveVehicle.h"
 #include "minigames/GameISpy.h"
 #include "minigames/GamePuzzle.h"
 #include "platform/content/Content.h"
 
 void addMinigameTypes(ComponentTypes& types) {
+    types.add<GameDrive>();
+    types.add<GameDriveVehicle>();
     types.add<GameISpy>();
     types.add<GameISpy_AvatarIndicator>();
     types.add<GameISpy_Item>();

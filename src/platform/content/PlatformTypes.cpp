@@ -9,6 +9,7 @@
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawGroup.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
@@ -23,6 +24,7 @@
 void addPlatformTypes(ComponentTypes& types) {
     // Drawing
     types.add<Camera>();
+    types.add<DrawGroup>();
     types.add<MeshRenderer>();
     types.add<SpriteRenderer>();
 

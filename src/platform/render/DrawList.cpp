@@ -12,6 +12,13 @@ Pixel premultiplied(Color color) {
     return {bytes.r, bytes.g, bytes.b, bytes.a};
 }
 
+Pixel fadedAt(float distance, const Paint& paint) {
+    const float gone = (distance - paint.fadeRange[0]) / (paint.fadeRange[1] - paint.fadeRange[0]);
+    Color color = paint.color;
+    color.a *= 1 - std::clamp(gone, 0.0f, 1.0f);
+    return premultiplied(color);
+}
+
 }  // namespace
 
 void DrawList::begin(Color background) {
@@ -38,8 +45,10 @@ void DrawList::add(std::span<const Vertex> vertices, std::span<const uint16_t> t
 
     const Mat4 toClip = view * placement;
     const Pixel color = premultiplied(paint.color);
+    const bool fades = paint.fadeRange[0] != paint.fadeRange[1];
     for (const auto& [position, uv] : vertices) {
-        allPoints.push_back({toClip * glm::vec4(position, 1), {uv.x, 1 - uv.y}, color, paint.cutoff});
+        const glm::vec4 point = toClip * glm::vec4(position, 1);
+        allPoints.push_back({point, {uv.x, 1 - uv.y}, fades ? fadedAt(point.w, paint) : color, paint.cutoff});
     }
 }
 

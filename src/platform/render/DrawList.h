@@ -14,6 +14,9 @@ struct Paint {
     Color color;
     Surface surface = Surface::Blended;
     float cutoff = 0;
+    /// Between these two distances in front of a perspective camera the vertices fade away, unless they are
+    /// equal.
+    Vec2 fadeRange{0};
 };
 
 /// One frame's triangles in the order of drawing, joined into as few batches as that order allows.

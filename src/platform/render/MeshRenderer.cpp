@@ -8,7 +8,7 @@ Bounds MeshRenderer::localBounds() const {
 }
 
 Paint MeshRenderer::paint() const {
-    Paint paint{nullptr, color, Surface::Opaque, cutoff};
+    Paint paint{nullptr, color, Surface::Opaque, cutoff, fadeRange};
     if (material) {
         const Color& tint = material->color;
         paint.color = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
@@ -16,7 +16,8 @@ Paint MeshRenderer::paint() const {
         paint.surface = material->surface;
     }
     if (picture) paint.texture = picture->texture.get();
-    if (paint.surface == Surface::Opaque && paint.color.a < 1) paint.surface = Surface::Blended;
+    const bool seeThrough = paint.color.a < 1 || fadeRange != Vec2(0);
+    if (paint.surface == Surface::Opaque && seeThrough) paint.surface = Surface::Blended;
     return paint;
 }
 
@@ -27,6 +28,7 @@ void MeshRenderer::draw(DrawList& list) const {
 void MeshRenderer::describe(Fields& fields) {
     Renderer::describe(fields);
     fields.add("material", material);
+    fields.add("fadeRange", fadeRange);
     fields.add("shape", shape);
     fields.add("size", size);
     fields.add("picture", picture);

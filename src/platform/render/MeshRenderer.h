@@ -11,6 +11,8 @@ public:
     /// Without one, a shape is opaque and a mesh made by code is not drawn.
     Asset<Material> material;
     Mesh mesh;
+    /// The distances from a perspective camera between which the mesh fades away, vertex by vertex.
+    Vec2 fadeRange{0};
 
     // The shape is built at creation.
     Shape shape = Shape::None;

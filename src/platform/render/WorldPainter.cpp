@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
+#include <tuple>
 
 #include "platform/render/Camera.h"
+#include "platform/render/DrawGroup.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Shapes.h"
 #include "platform/scene/Scene.h"
@@ -39,14 +41,23 @@ void WorldPainter::remove(const Renderer& renderer) {
     if (found != last) running.erase(found);
 }
 
+void WorldPainter::add(const DrawGroup& group) {
+    groups[&group.object()] = &group;
+}
+
+void WorldPainter::remove(const DrawGroup& group) {
+    groups.erase(&group.object());
+}
+
 void WorldPainter::paint(DrawList& list, const Camera& camera, const Material* sky) {
     worldToClip = camera.worldToClip();
     forward = camera.forward();
     opaque.clear();
     blended.clear();
-    collect(scene().top());
-    std::ranges::sort(blended, {},
-                      [](const Sighting& each) { return std::pair(-each.depth, each.treeOrder); });
+    collect(scene().top(), nullptr);
+    std::ranges::sort(blended, {}, [](const Sighting& each) {
+        return std::tuple(each.order, -each.depth, each.treeOrder);
+    });
     // The depth buffer puts opaque things right in any order, so those of one texture can go together.
     std::ranges::sort(opaque, {}, [](const Sighting& each) {
         const Texture* texture = each.renderer->paint().texture;
@@ -60,23 +71,31 @@ void WorldPainter::paint(DrawList& list, const Camera& camera, const Material* s
     for (const Sighting& each : blended) each.renderer->draw(list);
 }
 
-void WorldPainter::collect(const Object& parent) {
+void WorldPainter::collect(const Object& parent, const DrawGroup* outerGroup) {
     for (const Object* object = parent.firstChild(); object; object = object->nextSibling()) {
         if (!object->active()) continue;
-        for (auto [each, last] = running.equal_range(object); each != last; ++each) consider(*each->second);
-        collect(*object);
+        const DrawGroup* group = outerGroup ? outerGroup : groupOf(*object);
+        for (auto [each, last] = running.equal_range(object); each != last; ++each)
+            consider(*each->second, group);
+        collect(*object, group);
     }
 }
 
-void WorldPainter::consider(const Renderer& renderer) {
+const DrawGroup* WorldPainter::groupOf(const Object& object) const {
+    const auto found = groups.find(&object);
+    return found == groups.end() ? nullptr : found->second;
+}
+
+void WorldPainter::consider(const Renderer& renderer, const DrawGroup* group) {
     const Bounds bounds = renderer.localBounds();
     const Object& object = renderer.object();
     if (bounds.min == bounds.max || !mayBeSeen(bounds, worldToClip * object.matrix())) return;
 
-    const float depth = std::round(dot(object.toWorld(bounds.center()), forward) * DEPTH_STEPS_A_UNIT);
+    const Vec3 middle = group ? group->object().position() : object.toWorld(bounds.center());
+    const float depth = std::round(dot(middle, forward) * DEPTH_STEPS_A_UNIT);
     if (!std::isfinite(depth)) return;
     std::vector<Sighting>& queue = renderer.paint().surface == Surface::Opaque ? opaque : blended;
-    queue.push_back({&renderer, depth, queue.size()});
+    queue.push_back({&renderer, group ? group->order : 0, depth, queue.size()});
 }
 
 void WorldPainter::paintSky(DrawList& list, const Camera& camera, const Material& sky) {

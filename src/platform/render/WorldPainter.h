@@ -6,6 +6,7 @@
 #include "platform/render/DrawList.h"
 
 class Camera;
+class DrawGroup;
 class Object;
 class Renderer;
 
@@ -15,21 +16,26 @@ class WorldPainter {
 public:
     void add(const Renderer& renderer);
     void remove(const Renderer& renderer);
+    void add(const DrawGroup& group);
+    void remove(const DrawGroup& group);
 
     void paint(DrawList& list, const Camera& camera, const Material* sky);
 
 private:
     struct Sighting {
         const Renderer* renderer;
+        int order;
         float depth;
         size_t treeOrder;
     };
 
-    void collect(const Object& parent);
-    void consider(const Renderer& renderer);
+    void collect(const Object& parent, const DrawGroup* outerGroup);
+    void consider(const Renderer& renderer, const DrawGroup* group);
+    const DrawGroup* groupOf(const Object& object) const;
     void paintSky(DrawList& list, const Camera& camera, const Material& sky);
 
     std::unordered_multimap<const Object*, const Renderer*> running;
+    std::unordered_map<const Object*, const DrawGroup*> groups;
 
     // Of the frame that is being drawn
     Mat4 worldToClip{1};

@@ -2,6 +2,7 @@
 
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawGroup.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -172,6 +173,28 @@ TEST_F(DrawingTest, SkyTurnsWithTheCameraButDoesNotMove) {
     EXPECT_THAT(Screenshot().at(100, -100), Shows(WHITE));
     camera->object().rotate(Y_AXIS, 45);
     EXPECT_THAT(Screenshot().at(-100, 100), Shows(GREEN));
+}
+
+TEST_F(DrawingTest, GroupIsDrawnInTreeOrderAtItsOwnDepthAndOrder) {
+    const auto group = show(R"(<DrawGroup/>
+        <object position="0 0 -50"><SpriteRenderer size="400 100" color="#ff0000"/></object>
+        <object position="0 0 50"><SpriteRenderer size="100 100" color="#00ff00"/></object>)");
+    show(R"(<object position="150 0 -10"><SpriteRenderer size="100 100" color="#0000ff"/></object>)");
+    EXPECT_THAT(Screenshot().at(0, 0), Shows(GREEN));
+    EXPECT_THAT(Screenshot().at(150, 0), Shows(BLUE));
+    group->get<DrawGroup>()->order = 1;
+    EXPECT_THAT(Screenshot().at(150, 0), Shows(RED));
+}
+
+TEST_F(DrawingTest, MeshFadesAwayWithItsDistance) {
+    camera->orthographic = false;
+    camera->fieldOfView = 90;
+    camera->object().setPosition({0, 100, 0});
+    show(R"(<MeshRenderer shape="Plane" size="2000 0 2000" tiles="1 20" fadeRange="200 400"/>)");
+    const auto groundAt = [](int distance) { return Screenshot().at(0, -384 * 100 / distance); };
+    EXPECT_THAT(groundAt(150), Shows(WHITE));
+    EXPECT_NEAR(groundAt(300).r, 128, 5);
+    EXPECT_THAT(groundAt(500), Shows(BLACK));
 }
 
 TEST_F(DrawingTest, SpritesOfOneAtlasAreOneDrawCallAndWhatIsOutOfViewIsNone) {

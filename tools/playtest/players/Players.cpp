@@ -1,5 +1,6 @@
 #include "playtest/players/Players.h"
 
+#include "minigames/GameDrive.h"
 #include "minigames/GamePuzzle.h"
 
 const Players::Player* Players::find(const Game& game) const {
@@ -13,5 +14,6 @@ const Players& players() {
 }
 
 Players::Players() {
+    add(playDrive);
     add(playPuzzle);
 }

@@ -36,3 +36,4 @@ const Players& players();
 
 // One file each.
 void playPuzzle(const class GamePuzzle& game, Child& child);
+void playDrive(const class GameDrive& game, Child& child);

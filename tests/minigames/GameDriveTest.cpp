@@ -124,7 +124,7 @@ TEST_F(GameDriveTest, VehicleComesToRestInAPause) {
     click(inInterface("pause"));
     runFor(10);
     EXPECT_LT(find("BOAT")->position().z, 300);
-    answer(*MenuPause::Instance(), "ok");
+    answer(*MenuPause::Instance(), "cancel");
     EXPECT_TRUE(runUntil([] { return game().outcome() == Game::Outcome::Win; }, 6));
 }
 

@@ -28,13 +28,15 @@ std::optional<Vec2> searchOutward(const std::function<Vec2(Vec2)>& toScreen,
     return std::nullopt;
 }
 
+bool landsOn(const Object& element, Vec2 pixels) {
+    const Ref<Object> receiver = EventSystem::receiverAt(pixels);
+    return isOnScreen(pixels) && receiver && receiver->isWithin(element);
+}
+
 std::optional<Vec2> locateOnCanvas(const RectTransform& element) {
     const Rect area = element.screenRect();
     return searchOutward([&](Vec2 at) { return area.center() + at * area.size() / 2.0f; },
-                         [&](Vec2 pixels) {
-                             const Ref<Object> receiver = EventSystem::receiverAt(pixels);
-                             return isOnScreen(pixels) && receiver && receiver->isWithin(element.object());
-                         });
+                         [&](Vec2 pixels) { return landsOn(element.object(), pixels); });
 }
 
 std::optional<Vec2> locateInWorld(const Collider& collider, const Camera& camera) {
@@ -59,6 +61,12 @@ Spot Spot::onScreen(Vec2 pixels) {
     return spot;
 }
 
+Spot Spot::onElement(const Object& element, Vec2 pixels) {
+    Spot spot = onScreen(pixels);
+    spot.target = element;
+    return spot;
+}
+
 std::optional<Vec2> Spot::locate() const {
     if (kind == Kind::Screen) return point;
     const Ref<Camera> camera = Camera::main();
@@ -72,7 +80,8 @@ std::optional<Vec2> Spot::locate() const {
 
 bool Spot::reachable() const {
     const std::optional<Vec2> pixels = locate();
-    return pixels && (kind == Kind::Object || isOpen(*pixels));
+    if (!pixels || kind == Kind::Object) return pixels.has_value();
+    return target ? landsOn(*target, *pixels) : isOpen(*pixels);
 }
 
 bool isOnScreen(Vec2 pixels) {

@@ -14,6 +14,8 @@ public:
     Spot(Vec3 worldPoint) : kind(Kind::World), point(worldPoint) {}
     Spot(Vec2 worldPoint) : Spot(Vec3(worldPoint, 0)) {}
     static Spot onScreen(Vec2 pixels);
+    /// A screen point at which the finger is to land on that canvas element.
+    static Spot onElement(const Object& element, Vec2 pixels);
 
     /// The screen point, on the screen or not. Nothing for an object that no finger could hit now.
     std::optional<Vec2> locate() const;

@@ -29,9 +29,10 @@ float wantedHeading(const GameDrive& game) {
 }  // namespace
 
 void playDrive(const GameDrive& game, Child& child) {
+    const Object& wheel = game.rule->object();
     float grip = 90;
     const auto rim = [&] {
-        return Spot::onScreen(game.rule->object().xy() + directionOf(grip) * GRIP_RADIUS * pixelsPerUnit());
+        return Spot::onElement(wheel, wheel.xy() + directionOf(grip) * GRIP_RADIUS * pixelsPerUnit());
     };
     child.react();
     if (!child.press(rim())) return;

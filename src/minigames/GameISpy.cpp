@@ -10,6 +10,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/device/Screen.h"
 #include "platform/physics/Collider.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "sprites/FollowTo.h"
 #include "sprites/ProgressBar.h"
@@ -278,6 +279,7 @@ void GameISpy::OnItemTaken(Avatar& avatar) {
 }
 
 void GameISpy::OnTakeComplete(Avatar& avatar) {
+    avatar.SetIdle();  // now, or the next frame's would cut off what a win makes the character do
     completeAction(GetTarget(avatar));
     RemoveTarget(avatar);
 }
@@ -370,6 +372,7 @@ void ActionReaction::describe(Fields& fields) {
     fields.add("action_id", action_id);
     fields.add("taskLocalKey", taskLocalKey);
     fields.add("taskAudio", taskAudio);
+    fields.add("taskPicture", taskPicture);
     fields.add("completeAudio", completeAudio);
     fields.add("trigger", trigger);
     fields.add("enableObjects", enableObjects);
@@ -381,6 +384,7 @@ void GameISpy_Reactor::describe(Fields& fields) {
     fields.add("reactions", reactions);
     fields.add("textCloud", textCloud);
     fields.add("textMessage", textMessage);
+    fields.add("pictureMessage", pictureMessage);
     fields.add("sortReactionOnGame", sortReactionOnGame);
 }
 
@@ -463,6 +467,7 @@ void GameISpy_Reactor::OutActionTask(int index) {
     shownIndex = index;
     const ActionReaction& task = reactions[index];
     if (textMessage) textMessage->text = RecordLocalization::getStringLoc(task.taskLocalKey).getString();
+    if (pictureMessage) pictureMessage->picture = task.taskPicture;
     playAudio(task.taskAudio);
     if (textCloud) textCloud->trigger("show");
 }

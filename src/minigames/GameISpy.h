@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "navigation/ItemAction.h"
+#include "platform/render/Picture.h"
 #include "scenes/Game.h"
 #include "sprites/TouchObject.h"
 
 class Animator;
 class Avatar;
 class FollowTo;
+class Image;
 class ProgressBar;
 class Text;
 
@@ -177,6 +179,8 @@ struct ActionReaction {
     std::string action_id{};
     std::string taskLocalKey{};
     Asset<AudioClip> taskAudio{};
+    /// What is wanted, for those who can't read.
+    Asset<Picture> taskPicture{};
     /// Played when the action is taken.
     Asset<AudioClip> completeAudio{};
     /// For the reactor's animator, when the action is complete.
@@ -195,6 +199,7 @@ public:
     /// Gets the triggers "show" and "hide".
     Ref<Animator> textCloud;
     Ref<Text> textMessage;
+    Ref<Image> pictureMessage;
     /// Puts the reactions in the order of the game's items.
     bool sortReactionOnGame = true;
 

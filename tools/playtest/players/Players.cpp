@@ -1,6 +1,7 @@
 #include "playtest/players/Players.h"
 
 #include "minigames/GameDrive.h"
+#include "minigames/GameISpy.h"
 #include "minigames/GamePuzzle.h"
 
 const Players::Player* Players::find(const Game& game) const {
@@ -15,5 +16,6 @@ const Players& players() {
 
 Players::Players() {
     add(playDrive);
+    add(playISpy);
     add(playPuzzle);
 }

@@ -35,5 +35,6 @@ private:
 const Players& players();
 
 // One file each.
+void playISpy(const class GameISpy& game, Child& child);
 void playPuzzle(const class GamePuzzle& game, Child& child);
 void playDrive(const class GameDrive& game, Child& child);

@@ -9,6 +9,10 @@ float Camera2D::unitsPerPixel() {
     return 2 * (mainCamera ? mainCamera->orthographicSize : getViewSize()) / screen().size().y;
 }
 
+Vec2 Camera2D::visibleSize() {
+    return screen().size() * unitsPerPixel();
+}
+
 void Camera2D::onCreate() {
     camera = object().getOrAdd<Camera>();
     camera->orthographic = true;

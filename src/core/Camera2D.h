@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 
 class Camera;
@@ -17,6 +18,8 @@ public:
     static float getViewSize() { return std::min(getTargetScreenWidth(), getTargetScreenHeight()) / 2; }
     /// World units to a pixel of the screen, for the main camera or, without one, for a camera of this kind.
     static float unitsPerPixel();
+    /// The screen in those units.
+    static Vec2 visibleSize();
 
 private:
     void onCreate() override;

@@ -12,7 +12,7 @@ void CanvasFitToScreen::describe(Fields& fields) {
 }
 
 void CanvasFitToScreen::onStart() {
-    const Vec2 visible = screen().size() * Camera2D::unitsPerPixel();
+    const Vec2 visible = Camera2D::visibleSize();
     Vec2& size = object().getOrAdd<RectTransform>().size;
     if (fitWidth) size.x = visible.x;
     if (fitHeight) size.y = visible.y;

@@ -4,17 +4,24 @@
 #include "behaviours/Bodies.h"
 #include "behaviours/Buttons.h"
 #include "behaviours/Drags.h"
-#include "behaviours/Fades.h"
-#include "behaviours/Followers.h"
-#include "behaviours/Jumps.h"
+#include "behaviours/Endings.h"
 #include "behaviours/Explosions.h"
+#include "behaviours/Fades.h"
 #include "behaviours/Falls.h"
+#include "behaviours/Followers.h"
+#include "behaviours/Generators.h"
+#include "behaviours/Jumps.h"
+#include "behaviours/Localized.h"
 #include "behaviours/Messages.h"
+#include "behaviours/Placements.h"
 #include "behaviours/Rotations.h"
 #include "behaviours/Scales.h"
+#include "behaviours/Segments.h"
 #include "behaviours/Slides.h"
+#include "behaviours/Sounds.h"
 #include "behaviours/Tracks.h"
 #include "behaviours/Trips.h"
+#include "behaviours/Weather.h"
 #include "platform/content/Content.h"
 
 void addBehaviourTypes([[maybe_unused]] ComponentTypes& types) {
@@ -92,4 +99,27 @@ void addBehaviourTypes([[maybe_unused]] ComponentTypes& types) {
     types.add<ObjectFadeTween>();
     types.add<ObjectBlink>();
     types.add<ObjectHider>();
+    types.add<ObjectOnScreen>();
+    types.add<ObjectOnSide>();
+    types.add<ObjectUpperBanner>();
+    types.add<ObjectOnMoveFader>();
+    types.add<ObjectLocalized>();
+    types.add<ObjectLocalizedComplex>();
+    types.add<ObjectInfo>();
+    types.add<ObjectSoundPlayer>();
+    types.add<ObjectGenerator>();
+    types.add<ObjectCloud>();
+    types.add<ObjectDestroyOnFinish>();
+    types.add<ObjectDestroyOnMessage>();
+    types.add<ObjectDestroyOnTap>();
+    types.add<ObjectDestroyOnOS>();
+    types.add<ObjectFreeze>();
+    types.add<ObjectParticle>();
+    types.add<ObjectSmoke>();
+    types.add<ObjectSmokeSample>();
+    types.add<ObjectSnowFallGenerator>();
+    types.add<ObjectRain>();
+    types.add<ObjectPuzzle>();
+    types.add<ObjectPart>();
+    types.add<ObjectRigid>();
 }

@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
 #include "platform/content/Fields.h"
+#include "platform/scene/Object.h"
 
 void AudioSource::describe(Fields& fields) {
     fields.add("clip", held);
@@ -36,4 +37,9 @@ bool AudioSource::isPlaying() const {
 
 void AudioSource::onEnable() {
     if (playOnAwake) play();
+}
+
+bool isSounding(const Object& object) {
+    const Ref<AudioSource> source = object.get<AudioSource>();
+    return source && source->isPlaying();
 }

@@ -38,3 +38,6 @@ private:
     uint64_t playId = 0;
     double end = 0;
 };
+
+/// Whether the object has a source that is playing.
+bool isSounding(const Object& object);

@@ -25,6 +25,14 @@ TEST_F(ScreenTest, TheTitleGoesOnWhereTheChildLeftOff) {
     }
 }
 
+TEST_F(ScreenTest, TheLogoFollowsTheLanguageSwitch) {
+    show("main");
+    EXPECT_TRUE(find("logo-ru")->active());
+    finger.tap(*find("english"));
+    EXPECT_FALSE(find("logo-ru")->active());
+    EXPECT_TRUE(find("logo-en")->active());
+}
+
 TEST_F(ScreenTest, TheEndIsNoPartOfTheLastLevel) {
     provideScene("scene-32", "<Game/>");
     play("scene-32");

@@ -1,6 +1,8 @@
 #include "app/types/Types.h"
 #include "minigames/GameDrive.h"
 #include "minigames/GameDriveVehicle.h"
+#include "minigames/GameCompare.h"
+#include "minigames/GameHO.h"
 #include "minigames/GameISpy.h"
 #include "minigames/GamePuzzle.h"
 #include "platform/content/Content.h"
@@ -8,6 +10,10 @@
 void addMinigameTypes(ComponentTypes& types) {
     types.add<GameDrive>();
     types.add<GameDriveVehicle>();
+    types.add<GameCompare>();
+    types.add<GameCompare_Picture>();
+    types.add<GameHO>();
+    types.add<GameHO_Item>();
     types.add<GameISpy>();
     types.add<GameISpy_AvatarIndicator>();
     types.add<GameISpy_Item>();

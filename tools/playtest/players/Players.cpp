@@ -2,6 +2,8 @@
 
 #include "minigames/GameDrive.h"
 #include "minigames/GameISpy.h"
+#include "minigames/GameCompare.h"
+#include "minigames/GameHO.h"
 #include "minigames/GamePuzzle.h"
 
 const Players::Player* Players::find(const Game& game) const {
@@ -17,5 +19,7 @@ const Players& players() {
 Players::Players() {
     add(playDrive);
     add(playISpy);
+    add(playCompare);
+    add(playHiddenObjects);
     add(playPuzzle);
 }

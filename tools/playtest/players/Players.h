@@ -38,3 +38,5 @@ const Players& players();
 void playISpy(const class GameISpy& game, Child& child);
 void playPuzzle(const class GamePuzzle& game, Child& child);
 void playDrive(const class GameDrive& game, Child& child);
+void playCompare(const class GameCompare& game, Child& child);
+void playHiddenObjects(const class GameHO& game, Child& child);

@@ -1,10 +1,13 @@
 #include "app/types/Types.h"
+#include "minigames/GameCatapult.h"
 #include "minigames/GameDrive.h"
 #include "minigames/GameDriveVehicle.h"
 #include "minigames/GameCompare.h"
 #include "minigames/GameHO.h"
 #include "minigames/GameISpy.h"
 #include "minigames/GamePuzzle.h"
+#include "minigames/GameThrow.h"
+#include "minigames/GameThrowAuto.h"
 #include "platform/content/Content.h"
 
 void addMinigameTypes(ComponentTypes& types) {
@@ -20,4 +23,9 @@ void addMinigameTypes(ComponentTypes& types) {
     types.add<GameISpy_Reactor>();
     types.add<GamePuzzle>();
     types.add<GamePuzzle_Helper>();
+    types.add<GameCatapult>();
+    types.add<GameCatapult_Avatar>();
+    types.add<GameCatapult_Item>();
+    types.add<GameThrow>();
+    types.add<GameThrowAuto>();
 }

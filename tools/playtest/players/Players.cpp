@@ -1,10 +1,13 @@
 #include "playtest/players/Players.h"
 
+#include "minigames/GameCatapult.h"
 #include "minigames/GameDrive.h"
 #include "minigames/GameISpy.h"
 #include "minigames/GameCompare.h"
 #include "minigames/GameHO.h"
 #include "minigames/GamePuzzle.h"
+#include "minigames/GameThrow.h"
+#include "minigames/GameThrowAuto.h"
 
 const Players::Player* Players::find(const Game& game) const {
     const auto found = byKind.find(typeid(game));
@@ -22,4 +25,7 @@ Players::Players() {
     add(playCompare);
     add(playHiddenObjects);
     add(playPuzzle);
+    add(playCatapult);
+    add(playThrow);
+    add(playThrowAuto);
 }

@@ -40,3 +40,6 @@ void playPuzzle(const class GamePuzzle& game, Child& child);
 void playDrive(const class GameDrive& game, Child& child);
 void playCompare(const class GameCompare& game, Child& child);
 void playHiddenObjects(const class GameHO& game, Child& child);
+void playCatapult(const class GameCatapult& game, Child& child);
+void playThrow(const class GameThrow& game, Child& child);
+void playThrowAuto(const class GameThrowAuto& game, Child& child);

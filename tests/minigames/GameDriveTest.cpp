@@ -128,4 +128,12 @@ TEST_F(GameDriveTest, VehicleComesToRestInAPause) {
     EXPECT_TRUE(runUntil([] { return game().outcome() == Game::Outcome::Win; }, 6));
 }
 
+TEST_F(GameDriveTest, BoatThatIsSteeredAsideSlidesAlongTheLaneToTheFinish) {
+    play("scene-11");
+    turnWheel(90);
+    EXPECT_EQ(result(70), won(2));
+    EXPECT_LT(find("BOAT")->position().x, 820);
+    EXPECT_EQ(std::ranges::count(messages, "PRIZE"), 3);
+}
+
 }  // namespace

@@ -10,15 +10,16 @@ namespace {
 constexpr float GRIP_RADIUS = 100;
 constexpr float WIDEST_HEADING = 45;
 constexpr float WHEEL_DEGREES_A_SECOND = 200;
-/// Aiming this far short of a waypoint has the vehicle in line before it gets there.
-constexpr float RUN_UP = 700;
+/// Aiming this far short of where a waypoint counts as passed has the vehicle in line before it gets there.
+constexpr float RUN_UP = 300;
 constexpr float SHORTEST_AIM = 500;
 
 /// Toward the first waypoint ahead, or else straight on.
 float wantedHeading(const GameDrive& game) {
     std::optional<Vec3> nearest;
     for (const Ref<Object>& waypoint : game.pointerDots) {
-        const Vec3 way = waypoint->position() - game.vehicle->object().position();
+        Vec3 way = waypoint->position() - game.vehicle->object().position();
+        way.z -= game.pointerDotRadius / 2;
         if (way.z > 0 && (!nearest || way.z < nearest->z)) nearest = way;
     }
     if (!nearest) return 0;

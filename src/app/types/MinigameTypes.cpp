@@ -8,6 +8,9 @@
 #include "minigames/GamePuzzle.h"
 #include "minigames/GameThrow.h"
 #include "minigames/GameThrowAuto.h"
+#include "minigames/GameDrive2D.h"
+#include "minigames/GameItemsCatch.h"
+#include "minigames/GameRunHarvest.h"
 #include "platform/content/Content.h"
 
 void addMinigameTypes(ComponentTypes& types) {
@@ -28,4 +31,8 @@ void addMinigameTypes(ComponentTypes& types) {
     types.add<GameCatapult_Item>();
     types.add<GameThrow>();
     types.add<GameThrowAuto>();
+    types.add<GameDrive2D>();
+    types.add<GameItemsCatch>();
+    types.add<GameRunHarvest>();
+    types.add<GameItemsCatch_Jumper>();
 }

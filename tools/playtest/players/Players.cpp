@@ -8,6 +8,9 @@
 #include "minigames/GamePuzzle.h"
 #include "minigames/GameThrow.h"
 #include "minigames/GameThrowAuto.h"
+#include "minigames/GameDrive2D.h"
+#include "minigames/GameItemsCatch.h"
+#include "minigames/GameRunHarvest.h"
 
 const Players::Player* Players::find(const Game& game) const {
     const auto found = byKind.find(typeid(game));
@@ -28,4 +31,7 @@ Players::Players() {
     add(playCatapult);
     add(playThrow);
     add(playThrowAuto);
+    add(playDrive2D);
+    add(playItemsCatch);
+    add(playRunHarvest);
 }

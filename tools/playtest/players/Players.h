@@ -43,3 +43,6 @@ void playHiddenObjects(const class GameHO& game, Child& child);
 void playCatapult(const class GameCatapult& game, Child& child);
 void playThrow(const class GameThrow& game, Child& child);
 void playThrowAuto(const class GameThrowAuto& game, Child& child);
+void playDrive2D(const class GameDrive2D& game, Child& child);
+void playItemsCatch(const class GameItemsCatch& game, Child& child);
+void playRunHarvest(const class GameRunHarvest& game, Child& child);

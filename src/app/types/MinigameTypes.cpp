@@ -4,6 +4,11 @@
 #include "minigames/GameDriveVehicle.h"
 #include "minigames/GameCompare.h"
 #include "minigames/GameHO.h"
+#include "minigames/GameAssemble.h"
+#include "minigames/GameCollectionQueue.h"
+#include "minigames/GameDrive.h"
+#include "minigames/GameDriveVehicle.h"
+#include "minigames/GameHairsSelect.h"
 #include "minigames/GameISpy.h"
 #include "minigames/GamePuzzle.h"
 #include "minigames/GameThrow.h"
@@ -14,6 +19,10 @@
 #include "platform/content/Content.h"
 
 void addMinigameTypes(ComponentTypes& types) {
+    types.add<GameAssemble>();
+    types.add<GameCollectionQueue>();
+    types.add<GameCollectionQueue_Picture>();
+    types.add<GameHairsSelect>();
     types.add<GameDrive>();
     types.add<GameDriveVehicle>();
     types.add<GameCompare>();

@@ -1,7 +1,10 @@
 #include "playtest/players/Players.h"
 
 #include "minigames/GameCatapult.h"
+#include "minigames/GameAssemble.h"
+#include "minigames/GameCollectionQueue.h"
 #include "minigames/GameDrive.h"
+#include "minigames/GameHairsSelect.h"
 #include "minigames/GameISpy.h"
 #include "minigames/GameCompare.h"
 #include "minigames/GameHO.h"
@@ -23,6 +26,9 @@ const Players& players() {
 }
 
 Players::Players() {
+    add(playAssemble);
+    add(playCollectionQueue);
+    add(playHairsSelect);
     add(playDrive);
     add(playISpy);
     add(playCompare);

@@ -35,6 +35,9 @@ private:
 const Players& players();
 
 // One file each.
+void playAssemble(const class GameAssemble& game, Child& child);
+void playCollectionQueue(const class GameCollectionQueue& game, Child& child);
+void playHairsSelect(const class GameHairsSelect& game, Child& child);
 void playISpy(const class GameISpy& game, Child& child);
 void playPuzzle(const class GamePuzzle& game, Child& child);
 void playDrive(const class GameDrive& game, Child& child);

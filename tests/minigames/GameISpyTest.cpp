@@ -2,12 +2,15 @@
 
 #include "behaviours/Drags.h"
 #include "core/RecordLocalization.h"
+#include "core/StoryLines.h"
 #include "navigation/Avatar.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/ui/Image.h"
 #include "sprites/ProgressBar.h"
 #include "support/LevelTest.h"
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -293,6 +296,32 @@ TEST_F(GameISpyTest, TheCameraFollowsTheSelectedCharacterWithinTheScene) {
     tap("BUTTON-1");
     runFor(0.5);
     EXPECT_THAT(find("EYE")->position(), IsNear(-100, 0)) << "a busy character doesn't take the camera";
+}
+
+TEST_F(GameISpyTest, TheLevelsShowAndSpeakEveryTaskLine) {
+    std::vector<std::string> asked;
+    for (const char* level : {"scene-03", "scene-07", "scene-09", "scene-23"}) {
+        play(level);
+        GameISpy_Reactor& reactor = *find("TASKS")->get<GameISpy_Reactor>();
+        for (int i = 0; i < std::ssize(reactor.reactions); ++i) {
+            const ActionReaction& task = reactor.reactions[i];
+            SCOPED_TRACE(task.taskLocalKey);
+            reactor.OutActionTask(i);
+            EXPECT_EQ(reactor.currentTaskItem(), spy().items[i]);
+            EXPECT_NE(textOf(game().object(), "TASK"), task.taskLocalKey);
+            EXPECT_EQ(reactor.object().get<AudioSource>()->clip()->name, "sounds/" + task.taskLocalKey);
+            EXPECT_TRUE(task.taskPicture && find("WANTED")->get<Image>()->picture == task.taskPicture);
+            asked.push_back(task.taskLocalKey);
+        }
+    }
+    for (const StoryLine& line : readStoryLines("tasks")) EXPECT_THAT(asked, Contains(line.id));
+}
+
+TEST_F(GameISpyTest, TheCharacterWhoWinsTheLevelKeepsDancing) {
+    playWith("#gem", item("gem", 0), R"(onWinMessage="WIN")");
+    visit("gem");
+    runFor(0.5);
+    EXPECT_EQ(fox().animator->state(), "dance");
 }
 
 TEST_F(GameISpyTest, NamesWhatTheSceneLacks) {

@@ -201,11 +201,12 @@ void Playtest::chooseInIndex(const Game& index, const RecordLevel* wanted) {
     if (LEVELS::GetTypeId(wanted->id) == LEVELS::BonusTypeId) return tapButton(index.object(), "bonus");
 
     const Ref<Object> cell = cellOf(*wanted);
+    const Object& scroller = *index.object().find("scroller");
     const Vec2 middle = screen().size() / 2.0f;
     for (int swipes = 0; cell && swipes < 40 && !child.tap(*cell); ++swipes) {
         if (!cell || MenuUI::anyShowing()) return;
         const Vec2 swipe{signOf(middle.x - cell->position().x) * middle.x * 0.6f, 0};
-        child.drag(Spot::onScreen(middle - swipe), Spot::onScreen(middle + swipe));
+        child.drag(Spot::onElement(scroller, middle - swipe), Spot::onScreen(middle + swipe));
     }
 }
 

@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "behaviours/Drags.h"
+#include "core/Camera2D.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Callback.h"
-#include "platform/device/Screen.h"
-#include "platform/render/Camera.h"
 #include "sprites/Displays.h"
 
 void GameHO_Item::describe(Fields& fields) {
@@ -34,14 +33,13 @@ void GameHO::describe(Fields& fields) {
 }
 
 void GameHO::Init() {
-    if (require(dragPic, "dragPic") && require(mainCam(), "camera")) keepPictureOnScreen();
+    if (require(dragPic, "dragPic")) keepPictureOnScreen();
     UpdateProgress();
 }
 
 void GameHO::keepPictureOnScreen() {
-    const Vec2 view = screen().size() * (2 * mainCam()->orthographicSize / screen().size().y);
     // Along an axis where the screen shows all of it, the picture stays put.
-    const Vec2 room = max(gameRange.size() - view, Vec2(0));
+    const Vec2 room = max(gameRange.size() - Camera2D::visibleSize(), Vec2(0));
     const Vec2 corner = gameRange.center() - room / 2.0f;
     dragPic->dragRect = {corner.x, corner.y, room.x, room.y};
     dragPic->dragDXY = Vec2(0);

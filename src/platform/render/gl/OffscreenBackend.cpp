@@ -11,10 +11,10 @@ namespace {
     throw std::runtime_error(std::string("can't draw off-screen: ") + SDL_GetError());
 }
 
-}  // namespace
-
-OffscreenBackend::Context::Context()
-    : window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext) {
+/// The driver then stays until the program ends: it is slow to load, and leaks its globals when it is
+/// unloaded.
+void loadDriver() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
@@ -24,15 +24,17 @@ OffscreenBackend::Context::Context()
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    if (SDL_GL_LoadLibrary(nullptr) != 0) failToOpen();
+}
+
+}  // namespace
+
+OffscreenBackend::Context::Context()
+    : window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext) {
+    loadDriver();
     window.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
     if (window) context.reset(SDL_GL_CreateContext(window.get()));
     if (!context) failToOpen();
-}
-
-OffscreenBackend::Context::~Context() {
-    context.reset();
-    window.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void OffscreenBackend::draw(const DrawList& list, Rect viewport) {

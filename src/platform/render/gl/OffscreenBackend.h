@@ -15,9 +15,6 @@ private:
     class Context {
     public:
         Context();
-        Context(const Context&) = delete;
-        Context& operator=(const Context&) = delete;
-        ~Context();
 
     private:
         std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;

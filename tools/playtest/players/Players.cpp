@@ -5,15 +5,15 @@
 #include "minigames/GameCollectionQueue.h"
 #include "minigames/GameCompare.h"
 #include "minigames/GameDrive.h"
+#include "minigames/GameDrive2D.h"
 #include "minigames/GameHO.h"
 #include "minigames/GameHairsSelect.h"
 #include "minigames/GameISpy.h"
+#include "minigames/GameItemsCatch.h"
 #include "minigames/GamePuzzle.h"
+#include "minigames/GameRunHarvest.h"
 #include "minigames/GameThrow.h"
 #include "minigames/GameThrowAuto.h"
-#include "minigames/GameDrive2D.h"
-#include "minigames/GameItemsCatch.h"
-#include "minigames/GameRunHarvest.h"
 
 const Players::Player* Players::find(const Game& game) const {
     const auto found = byKind.find(typeid(game));

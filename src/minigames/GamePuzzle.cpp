@@ -4,6 +4,7 @@
 
 #include "core/ACCOUNT.h"
 #include "core/PUBLIC.h"
+#include "minigames/Overlays.h"
 #include "platform/animation/Animation.h"
 #include "platform/content/Content.h"
 #include "platform/physics/Collider.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr float SAME_PLACE = 10;
 constexpr Vec3 LIFT{0, 0, -10};
 constexpr Vec3 JUST_ABOVE{0, 0, -0.5f};
-constexpr float BUTTON_FADE_TIME = 0.5f;
+constexpr float BORDER_DEPTH = -1;
 
 }  // namespace
 
@@ -90,11 +91,7 @@ void GamePuzzle::addTile(Object& tile) {
 }
 
 void GamePuzzle::addPuzzleBorder(Object& item, Object& border) {
-    Object& copy = border.clone(item);
-    copy.setActive(true);
-    RedrawSprite(copy);
-    copy.setLocalPosition({0, 0, -1});
-    copy.setLocalScale(Vec3(1));
+    addOverlay(item, border, BORDER_DEPTH);
 }
 
 Vec2 GamePuzzle::GetSize(const Object& item) {
@@ -204,9 +201,7 @@ void GamePuzzle::GameWinPuzzle() {
     started = false;
     timePuzzle = playTime();
     starsPuzzle = currStars();
-    buttonFinish->setActive(true);
-    SetAlpha(buttonFinish, 0);
-    Tween::fadeTo(*buttonFinish, 1, BUTTON_FADE_TIME);
+    showFinishButton(*buttonFinish);
     playAudio(audioPuzzleComplete);
 }
 

@@ -14,6 +14,11 @@
 #include "minigames/GameRunHarvest.h"
 #include "minigames/GameThrow.h"
 #include "minigames/GameThrowAuto.h"
+#include "minigames/GameDrive2D.h"
+#include "minigames/GameItemsCatch.h"
+#include "minigames/GameRunHarvest.h"
+#include "minigames/GamePuzzleFind.h"
+#include "minigames/GamePuzzleTetris.h"
 #include "platform/content/Content.h"
 
 void addMinigameTypes(ComponentTypes& types) {
@@ -42,4 +47,6 @@ void addMinigameTypes(ComponentTypes& types) {
     types.add<GameItemsCatch>();
     types.add<GameRunHarvest>();
     types.add<GameItemsCatch_Jumper>();
+    types.add<GamePuzzleFind>();
+    types.add<GamePuzzleTetris>();
 }

@@ -14,6 +14,11 @@
 #include "minigames/GameRunHarvest.h"
 #include "minigames/GameThrow.h"
 #include "minigames/GameThrowAuto.h"
+#include "minigames/GameDrive2D.h"
+#include "minigames/GameItemsCatch.h"
+#include "minigames/GameRunHarvest.h"
+#include "minigames/GamePuzzleFind.h"
+#include "minigames/GamePuzzleTetris.h"
 
 const Players::Player* Players::find(const Game& game) const {
     const auto found = byKind.find(typeid(game));
@@ -40,4 +45,6 @@ Players::Players() {
     add(playDrive2D);
     add(playItemsCatch);
     add(playRunHarvest);
+    add(playPuzzleFind);
+    add(playPuzzleTetris);
 }

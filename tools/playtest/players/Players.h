@@ -40,6 +40,8 @@ void playCollectionQueue(const class GameCollectionQueue& game, Child& child);
 void playHairsSelect(const class GameHairsSelect& game, Child& child);
 void playISpy(const class GameISpy& game, Child& child);
 void playPuzzle(const class GamePuzzle& game, Child& child);
+void playPuzzleFind(const class GamePuzzleFind& game, Child& child);
+void playPuzzleTetris(const class GamePuzzleTetris& game, Child& child);
 void playDrive(const class GameDrive& game, Child& child);
 void playCompare(const class GameCompare& game, Child& child);
 void playHiddenObjects(const class GameHO& game, Child& child);

@@ -11,14 +11,11 @@
 #include "minigames/GameISpy.h"
 #include "minigames/GameItemsCatch.h"
 #include "minigames/GamePuzzle.h"
+#include "minigames/GamePuzzleFind.h"
+#include "minigames/GamePuzzleTetris.h"
 #include "minigames/GameRunHarvest.h"
 #include "minigames/GameThrow.h"
 #include "minigames/GameThrowAuto.h"
-#include "minigames/GameDrive2D.h"
-#include "minigames/GameItemsCatch.h"
-#include "minigames/GameRunHarvest.h"
-#include "minigames/GamePuzzleFind.h"
-#include "minigames/GamePuzzleTetris.h"
 
 const Players::Player* Players::find(const Game& game) const {
     const auto found = byKind.find(typeid(game));

@@ -77,6 +77,7 @@ public:
     void describe(Fields& fields) override;
 
     void activate();
+    bool isTurning() const;
     /// Whether it is turning, or stands away from its zero.
     bool isRotated() const { return isTurning() || thisRotation != startRotation; }
 
@@ -84,8 +85,6 @@ private:
     void onStart() override;
     void onTapAction() override { activate(); }
     void Update_This() override;
-
-    bool isTurning() const;
 
     double startTime = -1;
     float startRotation = 0;

@@ -10,6 +10,7 @@
 #include "minigames/GameHairsSelect.h"
 #include "minigames/GameISpy.h"
 #include "minigames/GameItemsCatch.h"
+#include "minigames/GameLabirinth.h"
 #include "minigames/GamePuzzle.h"
 #include "minigames/GamePuzzleFind.h"
 #include "minigames/GamePuzzleTetris.h"
@@ -33,6 +34,8 @@ void addMinigameTypes(ComponentTypes& types) {
     types.add<GameISpy_AvatarIndicator>();
     types.add<GameISpy_Item>();
     types.add<GameISpy_Reactor>();
+    types.add<GameLabirinth>();
+    types.add<GameLabirinth_Avatar>();
     types.add<GamePuzzle>();
     types.add<GamePuzzle_Helper>();
     types.add<GameCatapult>();

@@ -10,6 +10,7 @@
 #include "minigames/GameHairsSelect.h"
 #include "minigames/GameISpy.h"
 #include "minigames/GameItemsCatch.h"
+#include "minigames/GameLabirinth.h"
 #include "minigames/GamePuzzle.h"
 #include "minigames/GamePuzzleFind.h"
 #include "minigames/GamePuzzleTetris.h"
@@ -35,6 +36,8 @@ Players::Players() {
     add(playISpy);
     add(playCompare);
     add(playHiddenObjects);
+    add(playLabirinth);
+    add(playPipeline);
     add(playPuzzle);
     add(playCatapult);
     add(playThrow);

@@ -39,6 +39,8 @@ void playAssemble(const class GameAssemble& game, Child& child);
 void playCollectionQueue(const class GameCollectionQueue& game, Child& child);
 void playHairsSelect(const class GameHairsSelect& game, Child& child);
 void playISpy(const class GameISpy& game, Child& child);
+void playLabirinth(const class GameLabirinth& game, Child& child);
+void playPipeline(const Game& game, Child& child);
 void playPuzzle(const class GamePuzzle& game, Child& child);
 void playPuzzleFind(const class GamePuzzleFind& game, Child& child);
 void playPuzzleTetris(const class GamePuzzleTetris& game, Child& child);

@@ -8,6 +8,7 @@
 
 class Texture;
 
-/// Like `web().get`, for a picture. The texture is null when the request fails or the answer is no picture.
+/// Like `web().get`, for a PNG or JPEG file. The texture is null when the request fails or the answer is
+/// neither.
 WebRequest fetchTexture(const Tracked& owner, const std::string& address,
                         std::function<void(Asset<Texture>)> callback);

@@ -238,7 +238,8 @@ void Game::onFrame() {
 
 void Game::checkAndroidButtons() {
     const Input& keys = input();
-    if (keys.keyPressed(Key::Escape) && !MenuUI::anyShowing()) onAndroidEscape();
+    const bool spriteMenuShows = pauseCount() > ownPauses;
+    if (keys.keyPressed(Key::Escape) && !MenuUI::anyShowing() && !spriteMenuShows) onAndroidEscape();
     if (keys.keyPressed(Key::Home)) onAndroidHome();
     if (keys.keyPressed(Key::Menu)) onAndroidMenu();
     if (keys.keyPressed(Key::Left)) onKeyboardLeft();

@@ -9,6 +9,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/tween/Tween.h"
 #include "scenes/Game.h"
+#include "scenes/MenuUI.h"
 #include "sprites/Sprite2D.h"
 #include "sprites/TouchObject.h"
 
@@ -56,7 +57,7 @@ void Menu::onStart() {
 
 void Menu::onFrame() {
     if (toKill) return Close();
-    if (input().keyPressed(Key::Escape)) onAndroidEscape();
+    if (input().keyPressed(Key::Escape) && !MenuUI::anyShowing()) onAndroidEscape();
     if (input().keyPressed(Key::Home)) onAndroidHome();
     if (input().keyPressed(Key::Menu)) onAndroidMenu();
     Update_This();

@@ -4,6 +4,7 @@
 #include "platform/base/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "scenes/ListEntry.h"
 
 void MenuEnterCode::describe(Fields& fields) {
     MenuUI::describe(fields);
@@ -28,10 +29,8 @@ void MenuEnterCode::InitButtons() {
     Object& pattern = buttonNumberTemplate->object();
     pattern.setActive(false);
     for (const int digit : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}) {
-        Object& key = pattern.clone(pattern.parent());
+        Object& key = showCopyOf(pattern);
         key.name = fmt::format("key-{}", digit);
-        key.setLocalScale(Vec3(1));
-        key.setActive(true);
         write(key.getBelow<Text>(Object::Search::All), std::to_string(digit));
         buttons.push_back(key.get<Button>());
         buttons.back()->onClickAction = [this, digit] { OnNumber(digit); };

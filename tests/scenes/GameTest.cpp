@@ -150,6 +150,30 @@ TEST_F(GameFlowTest, OnePressOfEscapeDoesOneThing) {
     EXPECT_EQ(nextScene(), "index");
 }
 
+TEST_F(GameFlowTest, EscapeBelongsToASpriteMenuUnlessAPanelLiesOverIt) {
+    play("scene-02");
+    build(R"(<object><Menu/><object name="bg"/><object name="CONTENT"/></object>)", game().object());
+    click(inInterface("pause"));
+    ASSERT_TRUE(waitFor(pausePanel()));
+    pressKey(Key::Escape);
+    runFor(1);
+    EXPECT_FALSE(game().isLeaving());
+
+    pressKey(Key::Escape);
+    EXPECT_FALSE(MenuUI::anyShowing());
+    EXPECT_EQ(nextScene(), "index");
+}
+
+TEST_F(GameFlowTest, NoTapOnPauseGetsInBetweenTheCurtainAndTheStartPanel) {
+    for (const int delay : {0, 1}) {
+        open("scene-02");
+        runFrames(delay);
+        for (int tap = 0; tap < 30; ++tap) click(inInterface("pause"));
+        EXPECT_TRUE(MenuGameStart::Instance()->IsOn());
+        EXPECT_FALSE(pausePanel().IsOn());
+    }
+}
+
 TEST_F(GameFlowTest, ADecisionBehindThePausePanelTakesItAway) {
     play("scene-02");
     click(inInterface("pause"));
@@ -226,8 +250,12 @@ TEST_F(GameFlowTest, ALevelsVideoPlaysOnlyOnTheWayToTheNextAndIsSkippedIfItCanno
     filmed.video = server.address("/film.mp4");
     EXPECT_TRUE(leaveShowsVideo("MENU_MESSAGE_NEXT", "scene-03"));
     EXPECT_FALSE(leaveShowsVideo("MENU_MESSAGE_REPLAY", "scene-02"));
-    filmed.video = server.address("/missing.mp4");
-    EXPECT_FALSE(leaveShowsVideo("MENU_MESSAGE_NEXT", "scene-03"));
+    server.serve("/page.mp4", "<html>Please sign in</html>");
+    server.stall("/stalled.mp4");
+    for (const char* path : {"/missing.mp4", "/page.mp4", "/stalled.mp4"}) {
+        filmed.video = server.address(path);
+        EXPECT_FALSE(leaveShowsVideo("MENU_MESSAGE_NEXT", "scene-03")) << path;
+    }
 }
 
 struct EventRecorder final : AnalyticsService {

@@ -87,6 +87,26 @@ TEST_F(IndexTest, ScrollsByFingerAndByMouseWithoutOpeningALevel) {
     EXPECT_EQ(destination(), "");
 }
 
+TEST_F(IndexTest, AsTheFirstSceneItCanGiveWayToItselfWhereverTheCurtainIs) {
+    for (const double shownFor : {0.0, 0.25, 0.5, 1.0}) {
+        SCOPED_TRACE(shownFor);
+        restart();
+        open("index");
+        runFor(shownFor);
+        const Ref<Game> first = Game::currGame();
+        first->OnMainMenu();
+        ASSERT_TRUE(runUntil([&] { return !first && Game::currGame(); }, 1));
+        runFor(0.4);
+        EXPECT_FALSE(game().isStarted()) << "it waits for the curtain";
+        runFor(0.2);
+        EXPECT_TRUE(game().isStarted());
+        EXPECT_EQ(scene().findAllWithTag("MainCamera").size(), 1u);
+        click(cell(1));
+        EXPECT_EQ(destination(), "MESSAGE_OPEN_GAME:scene-01");
+        EXPECT_TRUE(waitFor(*MenuGameStart::Instance()));
+    }
+}
+
 TEST_F(IndexTest, EachEscapeOpensOrClosesOnePanel) {
     show("index");
     pressKey(Key::Escape);

@@ -88,7 +88,7 @@ const RecordAdsData* BannerMy::GetNextBanner() {
             if (IsBanner(entry)) banners.push_back(&entry);
         }
         if (banners.empty()) {
-            Log::error("no banners!");
+            Log::warning("no banners!");  // the server's doing, and no fault of the game
             return nullptr;
         }
         bannerW = screen().size().x;

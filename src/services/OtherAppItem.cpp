@@ -1,5 +1,6 @@
 #include "services/OtherAppItem.h"
 
+#include "platform/base/Callback.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -23,5 +24,5 @@ void OtherAppItem::Set(const RecordAppsData& data, Asset<Texture> iconTexture, i
 }
 
 void OtherAppItem::OnTap() const {
-    if (onTap) onTap(appData.app_id);
+    callIfSet(onTap, appData.app_id);
 }

@@ -66,6 +66,7 @@ TEST_F(AdsTest, NoBadAnswerHarmsTheCachedConfiguration) {
         [&] { server.serve(path, good.substr(0, 203)); },
         [&] { server.cutOff(path, good); },
         [&] { server.flood(path); },
+        [&] { stall(path); },
         [&] { server.stop(); },
     };
     for (const auto& mishap : mishaps) {
@@ -110,6 +111,15 @@ TEST_F(AdsTest, TheOwnStripStandsInUntilTheNetworksBannerLoads) {
     banner.onLoaded.raise();
     EXPECT_TRUE(banner.shown);
     EXPECT_FALSE(stripShows());
+}
+
+TEST_F(AdsTest, AFailedBannerWithoutAnOwnOneIsNoFaultOfTheGame) {
+    settings().adsMode = true;
+    startUp({std::string(APP) + BANNER_UNIT});
+    network->banner->onFailed.raise("no fill");
+    runFrames();
+    EXPECT_THAT(logged, testing::Contains("no banners!"));
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 
 TEST_F(AdsTest, TheBannersHeightGoesByTheScreen) {

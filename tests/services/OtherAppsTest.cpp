@@ -2,6 +2,8 @@
 #include "services/OtherAppItem.h"
 #include "services/OtherApps.h"
 #include "services/ServicesTest.h"
+#include "support/Screenshot.h"
+#include "support/TestVideo.h"
 
 using testing::Each;
 using testing::ElementsAre;
@@ -82,6 +84,9 @@ TEST_F(OtherAppsTest, AfterAnyMishapTheListAndItsIconsComeFromTheCache) {
         [&](auto& path) { server.serve(path, png(GREEN).substr(0, 50)); },
         [&](auto& path) { server.cutOff(path, other); },
         [&](auto& path) { server.flood(path); },
+        [&](auto& path) { stall(path); },
+        [&](auto& path) { server.serve(path, other, 404); },
+        [&](auto& path) { server.serve(path, testPhoto().substr(0, testPhoto().size() - 20)); },
         [&](auto&) { server.stop(); },
     };
     for (const auto& mishap : mishaps) {
@@ -89,6 +94,22 @@ TEST_F(OtherAppsTest, AfterAnyMishapTheListAndItsIconsComeFromTheCache) {
         for (const char* path : {LIST, "/other-apps/red.png"}) mishap(path);
         EXPECT_THAT(loadIcons(), ElementsAre(RED, BLUE, NO_ICON)) << "mishap " << &mishap - mishaps;
     }
+}
+
+TEST_F(OtherAppsTest, AnIconMayBeAJpegOfASaneSize) {
+    std::string huge = testPhoto();
+    const size_t frameHeader = huge.find("\xff\xc0");
+    huge.replace(frameHeader + 5, 4, "\xf0\xf0\xf0\xf0");  // its height and width
+    server.serve("/other-apps/photo.jpg", testPhoto());
+    server.serve("/other-apps/huge.jpg", huge);
+    serveList({"photo.jpg", "huge.jpg"});
+    EXPECT_THAT(loadIcons(), ElementsAre(Shows(BLUE), NO_ICON));
+    ASSERT_TRUE(icons[0]);
+    EXPECT_THAT(icons[0]->readPixels().at(63, 47), Shows(RED));
+
+    restart();
+    server.stop();
+    EXPECT_THAT(loadIcons(), ElementsAre(Shows(BLUE), NO_ICON));
 }
 
 TEST_F(OtherAppsTest, WithoutAServerTheBuiltInAppsAreListed) {

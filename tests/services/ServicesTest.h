@@ -136,6 +136,12 @@ protected:
         startUp();
     }
 
+    /// The path never answers, and requests soon give up.
+    void stall(const std::string& path) {
+        server.stall(path);
+        web().limits.silence = 0.5;
+    }
+
     /// The curtain hides everything until a scene has begun.
     void openEmptyScreen() {
         provideScene("empty", R"(<Game interfaceOn="false"/>)");

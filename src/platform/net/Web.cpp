@@ -20,7 +20,7 @@ std::string Web::address(std::string_view path) const {
     return root.append(path);
 }
 
-WebRequest Web::get(const Tracked& owner, const std::string& address, Callback callback, WebLimits limits) {
+WebRequest Web::get(const Tracked& owner, const std::string& address, Callback callback) {
     WebRequest handle;
     handle.id = ++lastId;
     requests.push_back(
@@ -28,9 +28,9 @@ WebRequest Web::get(const Tracked& owner, const std::string& address, Callback c
     return handle;
 }
 
-std::unique_ptr<Download> Web::download(const std::string& address, WebLimits limits) const {
+std::unique_ptr<Download> Web::download(const std::string& address, WebLimits ownLimits) const {
     if (server.empty()) return std::make_unique<Download>("no server is set");
-    return std::make_unique<Download>(address, limits);
+    return std::make_unique<Download>(address, ownLimits);
 }
 
 bool Web::busy() const {

@@ -30,15 +30,16 @@ public:
     /// The maker's web server, as "https://host" or just "host". While this is empty every request fails,
     /// whatever its address, and nothing leaves the machine.
     std::string server;
+    /// Of the requests that `get` begins.
+    WebLimits limits;
 
     /// The full address of a path on that server, such as "/other-apps/".
     std::string address(std::string_view path) const;
 
     /// Calls `callback` exactly once, in a later frame, unless `owner` is gone by then.
-    WebRequest get(const Tracked& owner, const std::string& address, Callback callback,
-                   WebLimits limits = {});
+    WebRequest get(const Tracked& owner, const std::string& address, Callback callback);
     /// The same request for one who polls it.
-    std::unique_ptr<Download> download(const std::string& address, WebLimits limits) const;
+    std::unique_ptr<Download> download(const std::string& address, WebLimits ownLimits) const;
 
     /// Whether any callback is still to be called.
     bool busy() const;

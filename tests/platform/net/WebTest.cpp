@@ -15,10 +15,9 @@ protected:
         server.serve("/hello", "hello");
     }
 
-    WebResponse fetch(const std::string& address, WebLimits limits = {}) {
+    WebResponse fetch(const std::string& address) {
         std::vector<WebResponse> responses;
-        web().get(
-            *owner, address, [&](const WebResponse& response) { responses.push_back(response); }, limits);
+        web().get(*owner, address, [&](const WebResponse& response) { responses.push_back(response); });
         EXPECT_TRUE(responses.empty());
         EXPECT_TRUE(runOnlineUntil([] { return !web().busy(); }));
         runFrames(2);
@@ -61,8 +60,9 @@ TEST_F(WebTest, BadServersAndAddressesFailWithoutABody) {
         {server.address("/ftp"), "protocol"},     {file, "protocol"},
         {"http://127.0.0.1:1/", "connect"},       {"", "URL"},
     };
+    web().limits = {.bytes = 100'000, .seconds = 1, .silence = 0.6};
     for (const auto& [address, reason] : cases) {
-        const WebResponse response = fetch(address, {.bytes = 100'000, .seconds = 1, .silence = 0.6});
+        const WebResponse response = fetch(address);
         EXPECT_THAT(response.error, HasSubstr(reason)) << address;
         EXPECT_EQ(response.body, "") << address;
     }

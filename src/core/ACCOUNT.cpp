@@ -70,7 +70,7 @@ void ACCOUNT::AddMoney(const Money& dMoney) {
 }
 
 void ACCOUNT::load() {
-    if (auto loaded = XMLStoreClass::LoadFromEncrypted<RecordAccount>(getFileName())) {
+    if (auto loaded = LoadFromEncrypted<RecordAccount>(getFileName())) {
         record = std::move(*loaded);
         hasRecord = fileExist = true;
     } else if (!hasRecord) {
@@ -83,14 +83,14 @@ void ACCOUNT::load() {
 }
 
 void ACCOUNT::setUnreadableFileAside() {
-    const std::string path = XMLStoreClass::getPath() + getFileName();
+    const std::string path = getPath() + getFileName();
     std::error_code failure;  // on a first run there is no file
     std::filesystem::rename(path, path + ".bad", failure);
     if (!failure) Log::warning("{0} can't be read, and is kept as {0}.bad", path);
 }
 
 void ACCOUNT::save() {
-    XMLStoreClass::SaveToEncrypted(record, getFileName());
+    SaveToEncrypted(record, getFileName());
     fileExist = true;
 }
 

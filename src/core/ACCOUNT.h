@@ -11,7 +11,7 @@
 
 /// The player's save, loaded on first use. Only the operations that say so write it; they throw `SaveError`
 /// when they can't, with the change kept in memory. The game calls them through `trySaving`.
-class ACCOUNT {
+class ACCOUNT : public XMLStoreClass {
 public:
     static constexpr const char* MESSAGE_CHANGED = "MESSAGE_ACCOUNT_CHANGED";
     static constexpr const char* APP_ID = "vovu.plimboki.norrivel";

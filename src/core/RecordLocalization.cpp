@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/StoryLines.h"
-#include "core/XMLStoreClass.h"
 #include "platform/Engine.h"
 
 namespace {
@@ -57,7 +56,7 @@ const StringLocalized* findString(const std::vector<StringLocalized>& strings, s
 }  // namespace
 
 RecordLocalization::RecordLocalization()
-    : strsHardcoded(builtInStrings()), strs(XMLStoreClass::LoadAndSave(strsHardcoded, FileName())) {
+    : strsHardcoded(builtInStrings()), strs(LoadAndSave(strsHardcoded, FileName())) {
     // A table may give only the English, so that the Russian stays written in one place.
     for (StringLocalized& each : strs) {
         const StringLocalized* builtIn = findString(strsHardcoded, each.key);

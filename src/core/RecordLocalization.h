@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "core/StringLocalized.h"
+#include "core/XMLStoreClass.h"
 
 /// The table of localized strings: the built-in entries, and in front of them those of "0-localizations.xml"
 /// in the data folder or else in the content. It is built on the first lookup.
-class RecordLocalization {
+class RecordLocalization : public XMLStoreClass {
 public:
     RecordLocalization();
 

@@ -37,10 +37,14 @@ bool isButtonAt(Vec2 screenPoint) {
 
 void noteButtonPresses() {
     OnButtons& onButtons = engine().state<OnButtons>();
+    std::erase_if(onButtons.fingers, [](int id) {
+        return std::ranges::none_of(input().touches(), [id](const Touch& touch) {
+            return touch.id == id && touch.phase != Touch::Phase::Began;  // a new finger may reuse the id
+        });
+    });
     for (const Touch& touch : input().touches()) {
-        if (touch.phase != Touch::Phase::Began) continue;
-        std::erase(onButtons.fingers, touch.id);
-        if (isButtonAt(touch.position)) onButtons.fingers.push_back(touch.id);
+        if (touch.phase == Touch::Phase::Began && isButtonAt(touch.position))
+            onButtons.fingers.push_back(touch.id);
     }
     if (input().mousePressed()) onButtons.mouse = isButtonAt(input().mousePosition());
 }

@@ -41,7 +41,8 @@ TEST_F(SaveTest, AFirstRunWritesANewSaveThatAnotherProgramCanRead) {
     std::erase_if(xml, [](char each) { return std::isspace(each); });
 
     EXPECT_THAT(xml, HasSubstr(R"(encoding="utf-16"?><RecordAccount><sex>UNKNOWN</sex><money><ingame>0<)"));
-    EXPECT_THAT(xml, HasSubstr("<musicOn>true</musicOn><soundOn>true</soundOn><language>Unknown<"));
+    EXPECT_THAT(xml, HasSubstr("</score><musicOn>true</musicOn><soundOn>true</soundOn>"
+                               "<language>Unknown</language><xk>false</xk></RecordAccount>"));
     EXPECT_EQ(PUBLIC::language(), Language::Russian);
     ACCOUNT::Save();
     EXPECT_NE(readFile(SAVE), file);

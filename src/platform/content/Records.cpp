@@ -47,6 +47,7 @@ void write(pugi::xml_node parent, const std::string& name, const FieldType& type
     if (type.shape == Shape::Record) {
         const Fields fields = fieldsOf(type, value);
         for (const Fields::Field& field : fields.all()) {
+            if (field.type->shape == Shape::List && field.type->size(field.value) == 0) continue;
             write(element, std::string(field.name), *field.type, field.value);
         }
     } else if (type.shape == Shape::List) {

@@ -1,8 +1,9 @@
 #pragma once
 
 // Records as XML. The root element is named after the record's class, or `ArrayOf…` for a list of records.
-// Each field is a child element of its name, in the order of `describe`; an absent optional is left out. The
-// items of a list are named after their type: `int`, `string`, `RecordResult`.
+// Each field is a child element of its name, in the order of `describe`; an absent optional is left out, and
+// so is an empty list, which is why a record's lists begin empty. The items of a list are named after their
+// type: `int`, `string`, `RecordResult`.
 
 #include <string>
 #include <string_view>

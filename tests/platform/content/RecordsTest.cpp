@@ -20,7 +20,7 @@ struct Crab {
     bool awake = false;
     Mood mood = Mood::Calm;
     std::optional<std::vector<int>> pearls;
-    std::vector<std::string> words{"snip"};
+    std::vector<std::string> words;
     std::vector<Crab> children;
 
     void describe(Fields& fields) {
@@ -39,12 +39,13 @@ struct Crab {
 };
 
 TEST(RecordsTest, WritesFieldsInOrderAndNamesItemsAfterTheirType) {
-    const std::vector<Crab> crabs{{.name = "Краб", .size = 0.1f, .mood = Mood::Merry, .pearls = {{3, -4}}}};
+    const std::vector<Crab> crabs{
+        {.name = "Краб", .size = 0.1f, .mood = Mood::Merry, .pearls = {{3, -4}}, .words = {"snip"}}};
     EXPECT_EQ(
         std::regex_replace(toXml(crabs, "utf-16"), std::regex("\n *"), ""),
         R"(<?xml version="1.0" encoding="utf-16"?><ArrayOfCrab><Crab><name>Краб</name><legs>8</legs>)"
         "<size>0.1</size><awake>false</awake><mood>Merry</mood><pearls><int>3</int><int>-4</int></pearls>"
-        "<words><string>snip</string></words><children /></Crab></ArrayOfCrab>");
+        "<words><string>snip</string></words></Crab></ArrayOfCrab>");
 }
 
 TEST(RecordsTest, ReadsBackWhatItWroteWhateverEncodingIsDeclared) {
@@ -55,7 +56,7 @@ TEST(RecordsTest, ReadsBackWhatItWroteWhateverEncodingIsDeclared) {
                     .awake = true,
                     .pearls = std::vector<int>(),
                     .words = {" ", ""},
-                    .children = {{.words = {}}}};
+                    .children = {{.name = "young"}}};
     EXPECT_EQ(fromXml<Crab>(toXml(crab, "utf-16")), crab);
     EXPECT_EQ(fromXml<Crab>("\xef\xbb\xbf" + toXml(crab)), crab);
 }

@@ -11,6 +11,9 @@
 #include "minigames/GameISpy.h"
 #include "minigames/GameItemsCatch.h"
 #include "minigames/GameLabirinth.h"
+#include "minigames/GamePeeling.h"
+#include "minigames/GameBallance.h"
+#include "minigames/GameDoubleCatch.h"
 #include "minigames/GamePuzzle.h"
 #include "minigames/GamePuzzleFind.h"
 #include "minigames/GamePuzzleTetris.h"
@@ -36,6 +39,14 @@ void addMinigameTypes(ComponentTypes& types) {
     types.add<GameISpy_Reactor>();
     types.add<GameLabirinth>();
     types.add<GameLabirinth_Avatar>();
+    types.add<GamePeeling>();
+    types.add<GamePeelingItem>();
+    types.add<GameBallance>();
+    types.add<GameDoubleCatch>();
+    types.add<GameDoubleCatch_Catcher>();
+    types.add<GameDoubleCatch_Item>();
+    types.add<GameDoubleCatch_Launcher>();
+    types.add<Bullet>();
     types.add<GamePuzzle>();
     types.add<GamePuzzle_Helper>();
     types.add<GameCatapult>();

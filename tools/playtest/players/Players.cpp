@@ -11,6 +11,9 @@
 #include "minigames/GameISpy.h"
 #include "minigames/GameItemsCatch.h"
 #include "minigames/GameLabirinth.h"
+#include "minigames/GamePeeling.h"
+#include "minigames/GameBallance.h"
+#include "minigames/GameDoubleCatch.h"
 #include "minigames/GamePuzzle.h"
 #include "minigames/GamePuzzleFind.h"
 #include "minigames/GamePuzzleTetris.h"
@@ -39,6 +42,9 @@ Players::Players() {
     add(playLabirinth);
     add(playPipeline);
     add(playPuzzle);
+    add(playDoubleCatch);
+    add(playBallance);
+    add(playPeeling);
     add(playCatapult);
     add(playThrow);
     add(playThrowAuto);

@@ -53,3 +53,6 @@ void playThrowAuto(const class GameThrowAuto& game, Child& child);
 void playDrive2D(const class GameDrive2D& game, Child& child);
 void playItemsCatch(const class GameItemsCatch& game, Child& child);
 void playRunHarvest(const class GameRunHarvest& game, Child& child);
+void playPeeling(const class GamePeeling& game, Child& child);
+void playBallance(const class GameBallance& game, Child& child);
+void playDoubleCatch(const class GameDoubleCatch& game, Child& child);

@@ -16,10 +16,11 @@ protected:
             <object name="LIVES" template="COUNTER-HEARTS"/>
             <object name="THROWER"><GameDoubleCatch_Launcher itemPlace="#hand"/><object name="hand"/></object>
             <object name="LEFT" template="CATCHER" position="-305 -70">
+              <ObjectDrag dragRect="-500 -70 400 0"/>
               <GameDoubleCatch_Catcher catchRadius="50" itemPlace="#haul"/><object name="haul"/>
             </object>
             <object name="RIGHT" template="CATCHER" position="305 -70">
-              <ObjectDrag dragRect="190 -70 245 0"/>
+              <ObjectDrag dragRect="100 -70 400 0"/>
               <GameDoubleCatch_Catcher catchRadius="50"/>
             </object>
             <object name="gold" template="CARGO-GOLD" active="false"/>

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "behaviours/Lookups.h"
 #include "platform/base/Callback.h"
 #include "platform/physics/Physics.h"
-#include "platform/scene/Scene.h"
 
 void ObjectBallistic::describe(Fields& fields) {
     ObjBase::describe(fields);
@@ -41,7 +41,7 @@ void ObjectBallistic::onStart() {
 
 void ObjectBallistic::Throw() {
     obstacleBumpId = targetBumpId = 0;
-    target = targetName.empty() ? nullptr : scene().find(targetName);
+    target = findByName(targetName);
     aimedByName = static_cast<bool>(target);
     startPos = object().localPosition();
     startTime = now();

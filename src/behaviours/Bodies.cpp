@@ -120,7 +120,7 @@ void ObjectAccelerated::playMoveSound() {
     const Vec3 speed = body->velocity();
     const Vec3 before = std::exchange(lastRigidSpeed, speed);
     const bool turned = setsOffOrTurns(before.x, speed.x) || setsOffOrTurns(before.y, speed.y);
-    if (audioMove.empty() || GetAudioSource().isPlaying()) return;
+    if (audioMove.empty() || isSounding(object())) return;
     if (loopAudioMove || turned) playAudioClip(audioMoveRandom.pick(audioMove));
 }
 

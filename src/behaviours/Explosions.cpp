@@ -1,5 +1,6 @@
 #include "behaviours/Explosions.h"
 
+#include "behaviours/Lookups.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/MeshRenderer.h"
@@ -21,11 +22,6 @@ constexpr int SCATTER_REACH = 100;
 /// How far from the middle they start.
 constexpr int NEAREST_START = 5;
 constexpr int FARTHEST_START = 40;
-
-Object& topOf(Object& object) {
-    const Ref<Object> parent = object.parent();
-    return parent ? topOf(*parent) : object;
-}
 
 }  // namespace
 
@@ -75,8 +71,7 @@ void ObjectExplosion::CatchMessage(std::string_view message) {
 }
 
 void ObjectExplosion::Update_This() {
-    if (!toKill) return;
-    if (const Ref<AudioSource> source = object().get<AudioSource>(); source && source->isPlaying()) return;
+    if (!toKill || isSounding(object())) return;
     SendMessage(onExplodeMessage);
     Delete();
 }
@@ -120,14 +115,10 @@ Asset<Material> ObjectExplosion::atlasMaterial() const {
                                      : nullptr;
 }
 
-void ObjectExplosion::disableCollider() {
-    if (const Ref<Collider> collider = object().get<Collider>()) collider->setEnabled(false);
-}
-
 // ObjectExplosionChilds
 
 void ObjectExplosionChilds::explode(Vec3 pos) {
-    if (burst(pos) && explodeOnTap) disableCollider();
+    if (burst(pos) && explodeOnTap) enableCollider(object(), false);
 }
 
 void ObjectExplosionChilds::generatePieces(Vec3 /*srcPos*/) {
@@ -165,7 +156,7 @@ void ObjectExplosionSprite::explode(Vec3 pos) {
     if (!burst(pos) || !killOnExplode) return;
     toKill = true;
     if (const Ref<Renderer> renderer = object().get<Renderer>()) renderer->setEnabled(false);
-    disableCollider();
+    enableCollider(object(), false);
 }
 
 void ObjectExplosionSprite::generatePieces(Vec3 srcPos) {

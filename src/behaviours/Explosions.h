@@ -45,7 +45,6 @@ protected:
     void launch(Object& piece, Vec3 direction);
     /// That of the object's picture; null without one.
     Asset<Material> atlasMaterial() const;
-    void disableCollider();
 
     bool toKill = false;
     double tapTime = 0;  ///< of the last explosion

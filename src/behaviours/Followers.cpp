@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "behaviours/Lookups.h"
 #include "core/Camera2D.h"
 #include "navigation/Route.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Fade.h"
-#include "platform/scene/Scene.h"
 #include "platform/tween/Tween.h"
 #include "sprites/Sprite2D.h"
 #include "sprites/SpriteTextureMap2D.h"
@@ -17,11 +17,6 @@ namespace {
 
 constexpr float GLIDE_HOME_SECONDS = 1;
 constexpr float FULL_TURN = 360;
-
-/// A name that was left empty doesn't find a nameless object.
-Ref<Object> findByName(std::string_view name) {
-    return name.empty() ? nullptr : scene().find(name);
-}
 
 }  // namespace
 

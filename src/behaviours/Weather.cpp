@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "behaviours/AnimationPlayers.h"
+#include "behaviours/Lookups.h"
 #include "behaviours/RandomPoints.h"
 #include "platform/render/Fade.h"
 #include "platform/render/Material.h"
@@ -24,10 +25,6 @@ constexpr float FADE_IN_SHARE = 2 * FADE_OUT_SHARE;
 /// Cubic growth begins from this size at least, and has added 1 after this many seconds.
 constexpr float LEAST_CUBIC_SIZE = 0.1f;
 constexpr float CUBIC_SECONDS = 5;
-
-Object& topOf(Object& object) {
-    return object.parent() ? topOf(*object.parent()) : object;
-}
 
 }  // namespace
 

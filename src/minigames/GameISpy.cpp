@@ -1,17 +1,13 @@
 #include "minigames/GameISpy.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "behaviours/Drags.h"
-#include "core/RecordLocalization.h"
 #include "navigation/Avatar.h"
-#include "platform/animation/Animator.h"
-#include "platform/audio/AudioClip.h"
 #include "platform/device/Screen.h"
 #include "platform/physics/Collider.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 #include "sprites/FollowTo.h"
 #include "sprites/ProgressBar.h"
 
@@ -19,8 +15,6 @@ namespace {
 
 /// A character acts only on an item that is nearer than this.
 constexpr float REACH = 50;
-/// The seconds before a reactor gives a task.
-constexpr float TASK_DELAY = 1;
 
 /// -1 when it is not there.
 template <class Items, class Test>
@@ -54,55 +48,6 @@ bool isAnyItemTouched() {
 }
 
 }  // namespace
-
-// GameISpy_Item
-
-void GameISpy_Item::describe(Fields& fields) {
-    TouchObject::describe(fields);
-    fields.add("avatarIndexes", avatarIndexes);
-    fields.add("actionTrigger", actionTrigger);
-    fields.add("actionSound", actionSound);
-    fields.add("actionType", actionType);
-    fields.add("lookAtRight", lookAtRight);
-    fields.add("item", item);
-    fields.add("actionId", actionId);
-    fields.add("requiredActionIds", requiredActionIds);
-    fields.add("hideOnTaken", hideOnTaken);
-    fields.add("animator", animator);
-    fields.add("onTakeTrigger", onTakeTrigger);
-}
-
-void GameISpy_Item::Init(int id, std::function<void(int)> onTap) {
-    this->id = id;
-    this->onTap = std::move(onTap);
-    show(item, actionType == ActionType::Take);
-}
-
-void GameISpy_Item::onTapAction() {
-    if (onTap) onTap(id);
-}
-
-void GameISpy_Item::OnTake() {
-    if (const Ref<Collider> collider = object().get<Collider>()) collider->setEnabled(false);
-    if (animator) animator->trigger(onTakeTrigger);
-    if (actionSound) playAudioClip(actionSound);
-    if (hideOnTaken && actionSound) {
-        after(actionSound->length, [this] { object().setActive(false); });
-    } else if (hideOnTaken) {
-        object().setActive(false);
-    }
-    show(item, actionType == ActionType::Give);
-}
-
-bool GameISpy_Item::allows(int avatarIndex) const {
-    return avatarIndexes.empty() || std::ranges::count(avatarIndexes, avatarIndex) > 0;
-}
-
-std::string GameISpy_Item::ToString() const {
-    std::string numbers;
-    for (const int index : avatarIndexes) numbers += fmt::format("{}, ", index);
-    return fmt::format("{{name={} avatarIndexes=[{}]}}", object().name, numbers);
-}
 
 // GameISpy_AvatarIndicator
 
@@ -364,110 +309,4 @@ Vec3 GameISpy::GetTargetPlace(const GameISpy_Item& item) {
     if (item.item) return item.item->position();
     const Ref<BoxCollider> box = item.object().get<BoxCollider>();
     return item.object().toWorld(box ? box->center() : Vec3(0));
-}
-
-// GameISpy_Reactor
-
-void ActionReaction::describe(Fields& fields) {
-    fields.add("action_id", action_id);
-    fields.add("taskLocalKey", taskLocalKey);
-    fields.add("taskAudio", taskAudio);
-    fields.add("taskPicture", taskPicture);
-    fields.add("completeAudio", completeAudio);
-    fields.add("trigger", trigger);
-    fields.add("enableObjects", enableObjects);
-}
-
-void GameISpy_Reactor::describe(Fields& fields) {
-    GameISpy_Item::describe(fields);
-    fields.add("game", game);
-    fields.add("reactions", reactions);
-    fields.add("textCloud", textCloud);
-    fields.add("textMessage", textMessage);
-    fields.add("pictureMessage", pictureMessage);
-    fields.add("sortReactionOnGame", sortReactionOnGame);
-}
-
-void GameISpy_Reactor::onEnable() {
-    Log::debug("{}", object().name);
-    if (!require(game, "game")) return;
-    game->onGameEvent.subscribe(*this, [this](Game::GameEventType type) { OnGameEvent(type); });
-    game->onActionEvent.subscribe(*this, [this](const std::string& actionId, GameISpy::ActionEventType type) {
-        OnActionEvent(actionId, type);
-    });
-}
-
-void GameISpy_Reactor::onDisable() {
-    if (!game) return;
-    game->onGameEvent.unsubscribe(*this);
-    game->onActionEvent.unsubscribe(*this);
-}
-
-void GameISpy_Reactor::onStart() {
-    if (sortReactionOnGame)
-        std::ranges::stable_sort(reactions, {}, std::bind_front(&GameISpy_Reactor::GetGameActionIndex, this));
-}
-
-int GameISpy_Reactor::GetGameActionIndex(const ActionReaction& reaction) const {
-    return game ? game->indexOfAction(reaction.action_id) : -1;
-}
-
-Ref<GameISpy_Item> GameISpy_Reactor::currentTaskItem() const {
-    return game && currentTask() ? entryAt(game->items, GetGameActionIndex(*currentTask())) : nullptr;
-}
-
-void GameISpy_Reactor::onTapAction() {
-    GameISpy_Item::onTapAction();
-    OutActionTask(curr_reaction_index);
-}
-
-void GameISpy_Reactor::OnGameEvent(Game::GameEventType eventType) {
-    using enum Game::GameEventType;
-    if (eventType == GameStart) {
-        if (textCloud) textCloud->object().setActive(true);
-        outTaskSoon(0);
-    } else if (eventType == GameWin || eventType == GameFail) {
-        if (textCloud) textCloud->object().setActive(false);
-        shownIndex = -1;
-    }
-}
-
-void GameISpy_Reactor::OnActionEvent(const std::string& action_id, GameISpy::ActionEventType eventType) {
-    const int index =
-        indexWhere(reactions, [&](const ActionReaction& each) { return each.action_id == action_id; });
-    if (index < 0) return;
-    curr_reaction_index = index;
-    OnActionEvent(reactions[index], eventType);
-}
-
-void GameISpy_Reactor::OnActionEvent(const ActionReaction& reaction, GameISpy::ActionEventType eventType) {
-    if (eventType == GameISpy::ActionEventType::Taken) {
-        if (textCloud) textCloud->trigger("hide");
-        shownIndex = -1;
-        playAudio(reaction.completeAudio);
-    } else if (eventType == GameISpy::ActionEventType::Complete) {
-        outTaskSoon(curr_reaction_index + 1);
-        if (animator) animator->trigger(reaction.trigger);
-        EnableObjects(reaction);
-    }
-}
-
-void GameISpy_Reactor::EnableObjects(const ActionReaction& reaction) {
-    for (const Ref<Object>& each : reaction.enableObjects) show(each, true);
-}
-
-void GameISpy_Reactor::outTaskSoon(int index) {
-    after(TASK_DELAY, [this, index] {
-        if (game && game->isOpen()) OutActionTask(index);  // never over the voice of the win or fail panel
-    });
-}
-
-void GameISpy_Reactor::OutActionTask(int index) {
-    if (index < 0 || index >= std::ssize(reactions)) return;
-    shownIndex = index;
-    const ActionReaction& task = reactions[index];
-    if (textMessage) textMessage->text = RecordLocalization::getStringLoc(task.taskLocalKey).getString();
-    if (pictureMessage) pictureMessage->picture = task.taskPicture;
-    playAudio(task.taskAudio);
-    if (textCloud) textCloud->trigger("show");
 }

@@ -1,58 +1,17 @@
 #pragma once
 
-#include <functional>
 #include <limits>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "navigation/ItemAction.h"
-#include "platform/render/Picture.h"
+#include "minigames/GameISpy_Item.h"
 #include "scenes/Game.h"
-#include "sprites/TouchObject.h"
 
-class Animator;
 class Avatar;
 class FollowTo;
-class Image;
 class ProgressBar;
-class Text;
-
-/// A place to tap, at which a character takes or gives something. The character walks to its object's
-/// position.
-class GameISpy_Item : public TouchObject, public ItemAction {
-public:
-    /// The numbers of the characters who may act here; all, if it is empty.
-    std::vector<int> avatarIndexes;
-    Asset<AudioClip> actionSound;
-    /// Which way the character turns before it acts.
-    bool lookAtRight = true;
-    /// Names the action for other items and for reactors.
-    std::string actionId;
-    std::vector<std::string> requiredActionIds;
-    /// Whether the object goes away after the action, once `actionSound` is over.
-    bool hideOnTaken = true;
-    Ref<Animator> animator;
-    std::string onTakeTrigger;
-
-    void describe(Fields& fields) override;
-
-    /// Shows `item` if it is to be taken, and hides it if it is to be given.
-    void Init(int id, std::function<void(int id)> onTap);
-    /// The action takes place, and the item can be tapped no more.
-    void OnTake();
-
-    bool allows(int avatarIndex) const;
-    std::string ToString() const;
-
-protected:
-    void onTapAction() override;
-
-private:
-    int id = 0;
-    std::function<void(int id)> onTap;
-};
 
 /// Marks the selected character.
 class GameISpy_AvatarIndicator final : public Component {
@@ -172,60 +131,4 @@ private:
     Ref<Object> helpPointer;
     double helpPointerTime = NEVER;  ///< of the next check, on the real-time clock
     Ref<GameISpy_Item> helpPointerItem;
-};
-
-/// A task of a reactor, and what it does when the task's action is done.
-struct ActionReaction {
-    std::string action_id{};
-    std::string taskLocalKey{};
-    Asset<AudioClip> taskAudio{};
-    /// What is wanted, for those who can't read.
-    Asset<Picture> taskPicture{};
-    /// Played when the action is taken.
-    Asset<AudioClip> completeAudio{};
-    /// For the reactor's animator, when the action is complete.
-    std::string trigger{};
-    std::vector<Ref<Object>> enableObjects{};
-
-    void describe(Fields& fields);
-};
-
-/// A character that gives the tasks: the first when play starts, and after each completed action the one that
-/// follows that action's. It may be one of the game's items too.
-class GameISpy_Reactor final : public GameISpy_Item {
-public:
-    Ref<GameISpy> game;
-    std::vector<ActionReaction> reactions;
-    /// Gets the triggers "show" and "hide".
-    Ref<Animator> textCloud;
-    Ref<Text> textMessage;
-    Ref<Image> pictureMessage;
-    /// Puts the reactions in the order of the game's items.
-    bool sortReactionOnGame = true;
-
-    void describe(Fields& fields) override;
-
-    /// Shows and speaks that task, if there is one.
-    void OutActionTask(int index);
-    /// The id of the reaction's item; -1 without one.
-    int GetGameActionIndex(const ActionReaction& reaction) const;
-
-    /// The task that is being asked for; null between two tasks and outside play.
-    const ActionReaction* currentTask() const { return shownIndex < 0 ? nullptr : &reactions[shownIndex]; }
-    Ref<GameISpy_Item> currentTaskItem() const;
-
-private:
-    void onEnable() override;
-    void onStart() override;
-    void onDisable() override;
-    void onTapAction() override;
-
-    void OnGameEvent(Game::GameEventType eventType);
-    void OnActionEvent(const std::string& action_id, GameISpy::ActionEventType eventType);
-    void OnActionEvent(const ActionReaction& reaction, GameISpy::ActionEventType eventType);
-    void outTaskSoon(int index);
-    static void EnableObjects(const ActionReaction& reaction);
-
-    int curr_reaction_index = 0;  ///< of the last action heard of
-    int shownIndex = -1;
 };

@@ -221,7 +221,7 @@ void Avatar::UpdateScale() {
 }
 
 void Avatar::UpdateGoSound() {
-    if (const Ref<AudioSource> source = object().get<AudioSource>(); source && source->isPlaying()) return;
+    if (isSounding(object())) return;
     playAudio(isGoing ? rndGoSound.pick(goSounds) : idleSound);
 }
 

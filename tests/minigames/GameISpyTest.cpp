@@ -3,6 +3,7 @@
 #include "behaviours/Drags.h"
 #include "core/RecordLocalization.h"
 #include "core/StoryLines.h"
+#include "minigames/GameISpy_Reactor.h"
 #include "navigation/Avatar.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"

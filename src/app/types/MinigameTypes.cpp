@@ -11,6 +11,7 @@
 #include "minigames/GameHO.h"
 #include "minigames/GameHairsSelect.h"
 #include "minigames/GameISpy.h"
+#include "minigames/GameISpy_Reactor.h"
 #include "minigames/GameItemsCatch.h"
 #include "minigames/GameLabirinth.h"
 #include "minigames/GamePeeling.h"

@@ -1,4 +1,4 @@
-#include "minigames/GameISpy.h"
+#include "minigames/GameISpy_Reactor.h"
 #include "navigation/Avatar.h"
 #include "platform/render/Camera.h"
 #include "playtest/players/Players.h"

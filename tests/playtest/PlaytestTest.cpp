@@ -24,16 +24,13 @@ protected:
 };
 
 std::vector<std::string> allLevels() {
-    std::vector<std::string> names{"bonus-1", "bonus-2"};
+    std::vector<std::string> names;
     for (int number = 1; number <= 32; ++number) names.push_back(fmt::format("scene-{:02}", number));
+    names.insert(names.end(), {"bonus-1", "bonus-2"});
     return names;
 }
 
-class EveryLevelTest : public PlaytestTest, public testing::WithParamInterface<std::string> {
-    void SetUp() override {
-        if (!content().hasScene(GetParam())) GTEST_SKIP();
-    }
-};
+class EveryLevelTest : public PlaytestTest, public testing::WithParamInterface<std::string> {};
 
 // The story test plays each of them by touch at 4:3.
 TEST_P(EveryLevelTest, IsWonByMouseOnAWideScreen) {
@@ -59,14 +56,28 @@ INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelTest, testing::ValuesIn(allLevels()),
     return test.param;
 });
 
+TEST_F(PlaytestTest, TheStoryIsPlayedFromTheBootScreenToTheEndAndThenTheBonusLevels) {
+    const std::vector<SceneReport> reports = run({});
+    std::vector<std::string> won;
+    for (const SceneReport& report : reports) {
+        if (report.result == Outcome::Win || report.scene == "end") won.push_back(report.scene);
+    }
+    std::vector<std::string> expected = allLevels();
+    expected.insert(expected.end() - 2, "end");
+    EXPECT_EQ(won, expected);
+    expectTidy(reports);
+}
+
 TEST_F(PlaytestTest, TheSameSeedGivesTheSameRun) {
-    const auto hashOfRun = [&] { return run({.scene = "scene-22"}).at(0).stateHash; };
-    const uint32_t first = hashOfRun();
-    restart();
-    EXPECT_EQ(hashOfRun(), first);
-    restart();
-    dice().below(0, 2);
-    EXPECT_NE(hashOfRun(), first);
+    const auto hashOfNewGame = [&](uint64_t seed) {
+        std::filesystem::remove("account.save");
+        restart();
+        dice() = Random(seed);
+        return run({.scene = "scene-22"}).at(0).stateHash;
+    };
+    const uint32_t first = hashOfNewGame(1);
+    EXPECT_EQ(hashOfNewGame(1), first);
+    EXPECT_NE(hashOfNewGame(2), first);
 }
 
 TEST_F(PlaytestTest, WhatASceneLeavesBehindAndItsErrorsAreCounted) {

@@ -70,6 +70,7 @@ void Content::finish(SceneLoad& load) {
     const std::unique_ptr<XmlFile> file = readXml(sceneFile(load.name));
     if (!file) throw ContentError(sceneFile(load.name) + ": there is no such scene");
     if (load.mode == SceneLoad::Mode::Single) scene().clear();
+    Log::debug("opening scene {}", load.name);
     lastScene = load.name;
     build(*file);
     load.progress = 1;

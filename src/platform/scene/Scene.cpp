@@ -70,13 +70,14 @@ void Scene::freeDeleted() {
     for (Object* const object : withRemovedComponents) std::erase_if(object->components, isGone);
     withRemovedComponents.clear();
 
-    for (Object* const object : deleted) {
+    // What was made together is mostly deleted together, and then newest first nothing has to be moved.
+    for (; !deleted.empty(); deleted.pop_back()) {
+        Object* const object = deleted.back();
         const size_t index = object->storageIndex;
         std::swap(storage[index], storage.back());
         storage[index]->storageIndex = index;
         storage.pop_back();
     }
-    deleted.clear();
 }
 
 Scene& scene() {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "behaviours/RandomPoints.h"
 #include "platform/base/Callback.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
@@ -62,9 +63,7 @@ void ObjectDrag::onStart() {
     blockY = dragDXY.y == 0 && dragRect.height == 0;
 
     if (randomStartPlace) {
-        const Vec2 offset{dice().between(dragRect.x, dragRect.max().x),
-                          dice().between(dragRect.y, dragRect.max().y)};
-        object().setLocalXY(Vec2(basePosition) + offset);
+        object().setLocalPosition(basePosition + randomPointBetween(dragRect.min(), dragRect.max()));
     }
 }
 

@@ -40,7 +40,7 @@ private:
 /// Tells a game what kind of thing its object is, and what it is called.
 class ObjectInfo final : public ObjBase {
 public:
-    /// Hides `Component::type`.
+    /// The kind of thing. It hides `Component::type()`, which the engine calls only through the base class.
     std::string type;
     std::string txt_rus;
     std::string txt_eng;

@@ -149,7 +149,7 @@ private:
     void Update_This() override;
 
     Vec3 startScale{1};
-    Vec3 myScale{1};
+    Vec3 myScale{0};
     bool isScaled = false;
     bool isTouched = false;
 };

@@ -8,6 +8,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tween.h"
+#include "sprites/TouchObjectController.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void ObjectPuzzle::describe(Fields& fields) {
 }
 
 void ObjectPuzzle::onStart() {
-    object().getOrAdd<TouchObject>();  // touches are sampled only once there has been one
+    TouchObjectController::need();
     for (const Ref<Object>& child : GetChilds()) {
         segs.push_back({child, child->xy()});
         if (!child->get<Collider>()) child->add<BoxCollider>();

@@ -111,7 +111,8 @@ void ObjectSlideShow::activate() {
     if (!slide || since(lastTime) < slideDelay || isPlaying(slide)) return;
     Log::debug("activate");
     lastTime = now();
-    firstPlay&& hasAnimation(slide) ? playSlide() : updateSlide();
+    if (firstPlay && hasAnimation(slide)) return playSlide();
+    updateSlide();
 }
 
 void ObjectSlideShow::updateSlide() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "behaviours/RandomPoints.h"
 #include "platform/animation/Animation.h"
 #include "platform/device/Screen.h"
 #include "platform/tween/Tween.h"
@@ -13,11 +14,6 @@ namespace {
 constexpr float BASE_RADIUS = 10;
 /// Scaling ends a little before the move, whose end resets the scale.
 constexpr float SCALING_SHARE = 0.95f;
-
-/// Up to `reach` to each side of the origin.
-Vec3 randomOffset(Vec2 reach) {
-    return {dice().between(-reach.x, reach.x), dice().between(-reach.y, reach.y), 0};
-}
 
 }  // namespace
 
@@ -137,7 +133,7 @@ void ObjectMoveToGenerator::startMove() {
     for (int i = 0; i < total; ++i) {
         const Ref<Object> item = i < object().childCount() ? object().child(i) : getRandomClone();
         if (!item) return;
-        item->setLocalPosition(randomOffset(range));
+        item->setLocalPosition(randomPointWithin(range));
         auto& trip = item->getOrAdd<ObjectMoveTo>();
         static_cast<TripPlan&>(trip) = *this;
         trip.moveTime = dice().between(moveTimeMin, moveTimeMax);
@@ -269,7 +265,7 @@ void ObjectTraveler::followTo(Vec3 v) {
 }
 
 Vec3 ObjectTraveler::getRandomPos() const {
-    return startPos + randomOffset(travelSize / 2.0f);
+    return startPos + randomPointWithin(travelSize / 2.0f);
 }
 
 float ObjectTraveler::getAngle() const {

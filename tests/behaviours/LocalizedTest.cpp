@@ -40,4 +40,11 @@ TEST_F(LocalizedTest, ChildrenAndNamesFollowTheLanguage) {
     }
 }
 
+TEST_F(LocalizedTest, TheKindOfAThingIsLoadedAndClonedLikeAnyField) {
+    place<ObjectInfo>(R"(type="cup")");
+    const auto copy = thing->clone().get<ObjectInfo>();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->type, "cup");
+}
+
 }  // namespace

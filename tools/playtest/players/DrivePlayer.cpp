@@ -10,20 +10,11 @@ namespace {
 constexpr float GRIP_RADIUS = 100;
 constexpr float WIDEST_HEADING = 45;
 constexpr float WHEEL_DEGREES_A_SECOND = 200;
-/// Aiming this far short of where a waypoint counts as passed has the vehicle in line before it gets there.
-constexpr float RUN_UP = 300;
-constexpr float SHORTEST_AIM = 500;
 
-/// Toward the first waypoint ahead, or else straight on.
+/// Where the arrow points. It leans from the way that the vehicle is going.
 float wantedHeading(const GameDrive& game) {
-    std::optional<Vec3> nearest;
-    for (const Ref<Object>& waypoint : game.pointerDots) {
-        Vec3 way = waypoint->position() - game.vehicle->object().position();
-        way.z -= game.pointerDotRadius / 2;
-        if (way.z > 0 && (!nearest || way.z < nearest->z)) nearest = way;
-    }
-    if (!nearest) return 0;
-    const float heading = angleOf({std::max(nearest->z - RUN_UP, SHORTEST_AIM), nearest->x});
+    const Vec3 going = game.vehicle->Velocity();
+    const float heading = angleOf({going.z, going.x}) - angleFromTo(0, game.pointer->localAngle());
     return std::clamp(heading, -WIDEST_HEADING, WIDEST_HEADING);
 }
 

@@ -67,13 +67,18 @@ void GameCatapult::OnAreaTouched() {
 }
 
 void GameCatapult::Update_This() {
-    if (!complete || !started || finished || TouchObject::isGlobalTouch()) return;
-    if (avatar->GetState() != GameCatapult_Avatar::State::Prepare) return;
+    if (!started || finished || !isAiming() || TouchObject::isGlobalTouch()) return;
     if (length(prepareDV) > SLACK_PULL) {
         avatar->Throw(prepareDV);
     } else {
         avatar->Idle();
     }
+}
+
+// The finger that lifts to answer the pause panel must not send the diver off.
+void GameCatapult::onPauseStart() {
+    if (isAiming()) avatar->Idle();
+    Game::onPauseStart();
 }
 
 void GameCatapult::OnPlatform(int dir) {

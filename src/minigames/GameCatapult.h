@@ -35,8 +35,10 @@ private:
     void Init() override;
     void StartGame() override;
     void Update_This() override;
+    void onPauseStart() override;
 
     void initFollower();
+    bool isAiming() const { return complete && avatar->GetState() == GameCatapult_Avatar::State::Prepare; }
     void OnAreaTouched();
     void OnPlatform(int dir);
     void OnTargetCatched(int id);

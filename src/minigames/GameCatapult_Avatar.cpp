@@ -96,11 +96,6 @@ void GameCatapult_Avatar::play(const Asset<AudioClip>& clip) {
     ObjBase::PlayAudio(object(), clip);
 }
 
-bool GameCatapult_Avatar::isPlayingSound() {
-    const Ref<AudioSource> source = object().get<AudioSource>();
-    return source && source->isPlaying();
-}
-
 // Aiming
 
 void GameCatapult_Avatar::Prepare(Vec2 dir) {
@@ -194,7 +189,7 @@ float GameCatapult_Avatar::DiveY(float v0, float t) const {
 void GameCatapult_Avatar::onFrame() {
     if (state == State::Back) CheckFlip();
     if (state == State::Fly || state == State::Dive) followPath();
-    if ((state == State::Back || state == State::Dive) && !isPlayingSound()) play(audioDive);
+    if ((state == State::Back || state == State::Dive) && !isSounding(object())) play(audioDive);
 }
 
 void GameCatapult_Avatar::followPath() {

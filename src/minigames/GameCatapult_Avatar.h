@@ -96,7 +96,6 @@ private:
     void enter(State next, std::string_view trigger);
     void setTrigger(std::string_view trigger);
     void play(const Asset<AudioClip>& clip);
-    bool isPlayingSound();
 
     void followPath();
     void enterWater();

@@ -11,9 +11,6 @@
 
 namespace {
 
-// So many fails in a row earn so many more misses.
-constexpr int FAILS_FOR_MOST_HELP = 3;
-constexpr float MOST_EXTRA_MISSES = 2;
 /// Brings the top pace a little before the last catch.
 constexpr float PACE_LEAD = 1.2f;
 
@@ -87,7 +84,7 @@ void GameItemsCatch::describe(Fields& fields) {
 }
 
 void GameItemsCatch::Init() {
-    failCountMax += roundToInt(MOST_EXTRA_MISSES * simpleRate(FAILS_FOR_MOST_HELP));
+    failCountMax += MistakeRating::extraAfterFails();
     if (const Ref<Object> catcher = requireObject(catcherName)) {
         catcher->getOrAdd<ObjectCollider>().onCollision = [this](Object& other) { onCollide(other); };
     }

@@ -7,10 +7,6 @@
 
 namespace {
 
-// So many fails in a row earn so many more misses.
-constexpr int FAILS_FOR_FULL_HELP = 3;
-constexpr float EXTRA_MISSES = 2;
-
 constexpr float SPIN_SECONDS = 4;
 constexpr float SPIN_TURNS = 5;
 
@@ -41,7 +37,7 @@ void GameThrowAuto::Init() {
 
 void GameThrowAuto::StartGame() {
     Log::debug("StartGame");
-    maxFailCount += roundToInt(EXTRA_MISSES * simpleRate(FAILS_FOR_FULL_HELP));
+    maxFailCount += MistakeRating::extraAfterFails();
     ThrowingGame::StartGame();
     Restart();
 }

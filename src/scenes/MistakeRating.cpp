@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "scenes/Game.h"
 #include "scenes/InterfaceUI.h"
 
 namespace {
@@ -10,12 +11,20 @@ namespace {
 constexpr int GOLD_LOST_AT = 1;
 constexpr int SILVER_LOST_AT = 2;
 
+// So many fails in a row earn so many more mistakes.
+constexpr int FAILS_FOR_MOST_HELP = 3;
+constexpr float MOST_EXTRA_MISTAKES = 2;
+
 }  // namespace
 
 int MistakeRating::starsFor(int mistakes, int limit) {
     if (mistakes < GOLD_LOST_AT) return 3;
     if (mistakes < SILVER_LOST_AT) return 2;
     return mistakes < limit ? 1 : 0;
+}
+
+int MistakeRating::extraAfterFails() {
+    return roundToInt(MOST_EXTRA_MISTAKES * Game::simpleRate(FAILS_FOR_MOST_HELP));
 }
 
 void MistakeRating::start(int mistakeLimit) {

@@ -6,6 +6,9 @@ public:
     /// No mistakes give 3 stars, one gives 2, fewer than the limit 1, and any more none.
     static int starsFor(int mistakes, int limit);
 
+    /// How many more mistakes the current level allows a child who keeps failing it.
+    static int extraAfterFails();
+
     /// Begins at no mistakes with a full ring. Call it in `Game::Init`.
     void start(int mistakeLimit);
     void addMistake();

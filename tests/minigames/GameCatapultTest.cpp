@@ -39,7 +39,7 @@ protected:
     static GameCatapult_Avatar& diver() { return *catapult().avatar; }
 };
 
-TEST_F(GameCatapultTest, OpeningEveryTargetOnceWins) {
+TEST_F(GameCatapultTest, OpeningEveryTargetOnceWinsByTime) {
     begin();
     for (int attempt = 0; attempt < 2; ++attempt) {
         jump({450, 0});
@@ -48,8 +48,9 @@ TEST_F(GameCatapultTest, OpeningEveryTargetOnceWins) {
         EXPECT_THAT(diver().object().xy(), IsNear(START.x, START.y));
         EXPECT_EQ(catapult().progress->GetCount(), 1);
     }
+    runFor(Game::GetCurrLevel()->timeGold - game().playTime());
     jump({0, -300});
-    EXPECT_EQ(result(), won(3));
+    EXPECT_EQ(result(), won(2));
 }
 
 TEST_F(GameCatapultTest, OnlyTheClockFailsIt) {
@@ -66,6 +67,16 @@ TEST_F(GameCatapultTest, AShortPullCallsTheJumpOff) {
         EXPECT_EQ(diver().GetState(), pull.x > 50 ? State::Fly : State::Idle) << pull.x;
         EXPECT_FALSE(diver().trace().front()->active());
     }
+}
+
+TEST_F(GameCatapultTest, APauseCallsTheJumpOff) {
+    begin();
+    finger.press(START + Vec2(200, 0));
+    pressKey(Key::Escape);
+    finger.lift();
+    answer(*MenuPause::Instance(), "cancel");
+    runFrames(2);
+    EXPECT_EQ(diver().GetState(), State::Idle);
 }
 
 TEST_F(GameCatapultTest, TheDiverFollowsTheTraceWhichIsFaintUnderWater) {

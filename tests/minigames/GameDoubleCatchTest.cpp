@@ -11,7 +11,8 @@ protected:
     void begin() {
         play("scene-31", R"(
             <GameDoubleCatch progress="#MARKS" progressLife="#LIVES" launcher="#THROWER" catchers="#RIGHT; #LEFT"
-                             items="#gold; #gold; #junk; #junk" flyTimeMin="2" flyTimeMax="2"/>
+                             items="#gold; #gold; #junk; #junk" flyTimeMin="2" flyTimeMax="2"
+                             onMissMessage="MISS"/>
             <object name="MARKS" template="COUNTER-MARKS"/>
             <object name="LIVES" template="COUNTER-HEARTS"/>
             <object name="THROWER"><GameDoubleCatch_Launcher itemPlace="#hand"/><object name="hand"/></object>
@@ -51,6 +52,7 @@ TEST_F(GameDoubleCatchTest, IsRatedByItsLossesAndTheThirdFailsEvenInTheLastRound
         for (int round = 0; round < 4; ++round) playRound(round < 4 - losses);
         EXPECT_EQ(result(), expected[losses]);
         EXPECT_EQ(lives(), 3 - losses);
+        EXPECT_EQ(std::ranges::count(messages, "MISS"), std::min(losses, 2));
         if (losses == 0) {
             EXPECT_EQ(find("haul")->childCount(), 1) << "only the last catch is shown";
         }

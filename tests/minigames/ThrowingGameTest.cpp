@@ -9,10 +9,12 @@ namespace {
 
 using testing::ElementsAre;
 
-/// Three items, and a target at (300, 0).
+/// Three items, and a target at (300, 0) that can be dragged sideways.
 const std::string SERIES = R"(
     <object name="PROGRESS" template="COUNTER-MARKS"><ProgressBar maxCount="3"/></object>
-    <object name="TARGET" position="300 0"/>
+    <object name="TARGET" position="300 0">
+      <BoxCollider size="100 100 1"/><ObjectDrag dragRect="-300 0 600 0" backForceOn="false"/>
+    </object>
     <object name="ITEMS" active="false">
       <object name="item-3"/><object name="item-1"/><object name="item-2"/>
     </object>)";
@@ -62,6 +64,13 @@ TEST_F(GameThrowTest, TheSeriesIsThrownInOrderAndWonWithTheAllowedMisses) {
     shoot(HIT);
     EXPECT_THAT(messages, ElementsAre("GO", "HIT", "MISS", "DONE", "HIT"));
     EXPECT_EQ(result(), won(3));
+}
+
+TEST_F(GameThrowTest, IsRatedByTime) {
+    begin();
+    runFor(Game::GetCurrLevel()->timeGold);
+    for (int i = 0; i < 3; ++i) shoot(HIT);
+    EXPECT_EQ(result(), won(2));
 }
 
 TEST_F(GameThrowTest, OneMissTooManyFails) {
@@ -131,11 +140,18 @@ protected:
             </object>)" + SERIES);
     }
 
+    void dragTargetTo(float x) {
+        finger.press(find("TARGET")->xy());
+        runFrames(2);
+        finger.moveTo({x, 0}, 10);
+        finger.lift();
+    }
+
     /// Misses so many items, and catches the rest.
-    static std::string resultAfter(int misses) {
-        find("TARGET")->setXY({-300, 0});
+    std::string resultAfter(int misses) {
+        dragTargetTo(-300);
         for (int i = 0; i < misses; ++i) awaitLanding();
-        find("TARGET")->setXY({300, 0});
+        dragTargetTo(300);
         return result(10);
     }
 };

@@ -4,6 +4,7 @@
 #include "minigames/GameCatapult.h"
 #include "minigames/GameCollectionQueue.h"
 #include "minigames/GameCompare.h"
+#include "minigames/GameCutBranches.h"
 #include "minigames/GameDoubleCatch.h"
 #include "minigames/GameDrive.h"
 #include "minigames/GameDrive2D.h"
@@ -19,6 +20,7 @@
 #include "minigames/GamePuzzleFind.h"
 #include "minigames/GamePuzzleTetris.h"
 #include "minigames/GameRunHarvest.h"
+#include "minigames/GameSawTree.h"
 #include "minigames/GameThrow.h"
 #include "minigames/GameThrowAuto.h"
 #include "platform/content/Content.h"
@@ -53,6 +55,8 @@ void addMinigameTypes(ComponentTypes& types) {
     types.add<GameCatapult>();
     types.add<GameCatapult_Avatar>();
     types.add<GameCatapult_Item>();
+    types.add<GameCutBranches>();
+    types.add<GameSawTree>();
     types.add<GameThrow>();
     types.add<GameThrowAuto>();
     types.add<GameDrive2D>();

@@ -5,6 +5,7 @@
 #include "minigames/GameCatapult.h"
 #include "minigames/GameCollectionQueue.h"
 #include "minigames/GameCompare.h"
+#include "minigames/GameCutBranches.h"
 #include "minigames/GameDoubleCatch.h"
 #include "minigames/GameDrive.h"
 #include "minigames/GameDrive2D.h"
@@ -18,6 +19,7 @@
 #include "minigames/GamePuzzleFind.h"
 #include "minigames/GamePuzzleTetris.h"
 #include "minigames/GameRunHarvest.h"
+#include "minigames/GameSawTree.h"
 #include "minigames/GameThrow.h"
 #include "minigames/GameThrowAuto.h"
 
@@ -46,6 +48,8 @@ Players::Players() {
     add(playBallance);
     add(playPeeling);
     add(playCatapult);
+    add(playCutBranches);
+    add(playSawTree);
     add(playThrow);
     add(playThrowAuto);
     add(playDrive2D);

@@ -48,6 +48,8 @@ void playDrive(const class GameDrive& game, Child& child);
 void playCompare(const class GameCompare& game, Child& child);
 void playHiddenObjects(const class GameHO& game, Child& child);
 void playCatapult(const class GameCatapult& game, Child& child);
+void playCutBranches(const class GameCutBranches& game, Child& child);
+void playSawTree(const class GameSawTree& game, Child& child);
 void playThrow(const class GameThrow& game, Child& child);
 void playThrowAuto(const class GameThrowAuto& game, Child& child);
 void playDrive2D(const class GameDrive2D& game, Child& child);

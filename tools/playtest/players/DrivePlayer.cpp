@@ -11,11 +11,13 @@ constexpr float GRIP_RADIUS = 100;
 constexpr float WIDEST_HEADING = 45;
 constexpr float WHEEL_DEGREES_A_SECOND = 200;
 
-/// Where the arrow points. It leans from the way that the vehicle is going.
+/// Where the arrow points, which leans from the way that the vehicle is going. Straight on when it points
+/// back to something that was missed.
 float wantedHeading(const GameDrive& game) {
+    const float lean = -angleFromTo(0, game.pointer->localAngle());
+    if (std::abs(lean) > 90) return 0;
     const Vec3 going = game.vehicle->Velocity();
-    const float heading = angleOf({going.z, going.x}) - angleFromTo(0, game.pointer->localAngle());
-    return std::clamp(heading, -WIDEST_HEADING, WIDEST_HEADING);
+    return std::clamp(angleOf({going.z, going.x}) + lean, -WIDEST_HEADING, WIDEST_HEADING);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ bool Videos::stepFullScreen(double seconds) {
     const Showing ended = std::move(showings.front());
     showings.pop_front();
     if (ended.owner && ended.onEnd) guarded(*ended.owner, ended.onEnd);
-    return false;
+    return true;  // so a scene that `onEnd` asks for arrives in a later frame, like any other
 }
 
 void Videos::track(Playback& playback) {

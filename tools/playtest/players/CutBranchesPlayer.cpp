@@ -7,5 +7,7 @@ void playCutBranches(const GameCutBranches& game, Child& child) {
         if (!branch->active() || game.isMarked(*branch) || game.hasPassed(*branch)) continue;
         if (!next || branch->xy().x > next->xy().x) next = branch;
     }
-    if (!next || !Spot(next->position()).reachable() || !child.tap(*next)) child.waitFrame();
+    if (!next || !Spot(*next).reachable()) return child.waitFrame();
+    // The finger lands where the branch was seen, which has moved on by then.
+    child.tap(Spot::onScreen(*Spot(*next).locate()));
 }

@@ -124,18 +124,18 @@ TEST_F(VideoTest, AFullScreenVideoFillsTheScreenWhileTheGameStands) {
 
     ASSERT_TRUE(runUntilEvents(1));
     EXPECT_NEAR(realNow(), 1, 0.15);
-    EXPECT_EQ(engine().frameCount, 1u);
+    EXPECT_EQ(engine().frameCount, 0u);
     EXPECT_TRUE(input().touches().empty());
     EXPECT_EQ(colorOf(graphics().screenshot().at(0, 0)), "other");
 }
 
-TEST_F(VideoTest, WithoutAServerAFullScreenVideoCostsNoFrame) {
+TEST_F(VideoTest, WithoutAServerAFullScreenVideoEndsInItsFirstFrame) {
     web().server = "";
     playFullScreen({.url = server.address("/film.mp4")});
     EXPECT_TRUE(events.empty());
     runFrames();
     EXPECT_THAT(events, ElementsAre("ended"));
-    EXPECT_EQ(engine().frameCount, 1u);
+    EXPECT_EQ(engine().frameCount, 0u);
 
     playFullScreen({.url = server.address("/film.mp4")});
     owner->destroy();

@@ -63,6 +63,18 @@ TEST_F(GameHairsSelectTest, AWrongHatCostsAStarAndLeavesForTheRoundButAFarDropIs
     EXPECT_EQ(result(), won(2));
 }
 
+TEST_F(GameHairsSelectTest, MistakesAddUpOverTheRoundsAndAWrongHatComesBack) {
+    play("scene-16");
+    for (int round = 0; round < HATS; ++round) {
+        const int asked = awaitRequest();
+        for (int place = 0; place < HATS; ++place) EXPECT_TRUE(hat(place).active());
+        if (round < 2) putOnWrong(asked + 1);
+        putOn(asked);
+    }
+    EXPECT_EQ(result(), won(1));
+    EXPECT_THAT(resultText(), testing::EndsWith(": 2"));
+}
+
 TEST_F(GameHairsSelectTest, TheLastMistakeFailsAndNothingIsPutOnAfterIt) {
     play("scene-16");
     const int asked = awaitRequest();

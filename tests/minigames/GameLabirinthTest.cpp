@@ -79,6 +79,16 @@ TEST_F(GameLabirinthTest, TapsLeadOneJunctionAtATimeAndItemsAreTakenInPassing) {
     EXPECT_EQ(result(), won(3));
 }
 
+TEST_F(GameLabirinthTest, TheClockRatesAndEndsTheWalk) {
+    begin("<object/>");
+    runFor(Game::GetCurrLevel()->timeGold);
+    walk(CENTRE);
+    EXPECT_EQ(result(), won(2));
+
+    begin("<object/>");
+    EXPECT_EQ(result(Game::GetCurrLevel()->timeCooper + 5), FAILED);
+}
+
 TEST_F(GameLabirinthTest, ArrowsLeadOnlyAlongPathsAndShowTheCharacterOfThatWay) {
     begin(outOfReach);
     struct Step {

@@ -64,5 +64,7 @@ void addMinigameTypes(ComponentTypes& types) {
     types.add<GameRunHarvest>();
     types.add<GameItemsCatch_Jumper>();
     types.add<GamePuzzleFind>();
+    types.add<GamePuzzleFind_Item>();
     types.add<GamePuzzleTetris>();
+    types.add<GamePuzzleTetris_Item>();
 }

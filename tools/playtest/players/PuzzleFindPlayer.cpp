@@ -5,7 +5,7 @@
 
 namespace {
 
-/// The cards that show their faces until it is the child's turn, less those that have gone by then.
+/// The cards that show their faces until it is the child's turn, less those that have not turned back.
 GamePuzzleFind::Cards watch(const GamePuzzleFind& game, Child& child) {
     GamePuzzleFind::Cards seen;
     child.waitUntil([&] {
@@ -14,7 +14,7 @@ GamePuzzleFind::Cards watch(const GamePuzzleFind& game, Child& child) {
         }
         return game.roundStarted() || !game.isStarted();
     });
-    std::erase_if(seen, [](const auto& card) { return !card || card->IsOpen(); });
+    std::erase_if(seen, [](const auto& card) { return !card || card->showsFace(); });
     return seen;
 }
 
@@ -27,7 +27,7 @@ void playPuzzleFind(const GamePuzzleFind& game, Child& child) {
     if (choice.empty()) {
         // It has missed the showing. A wrong guess brings another.
         choice = game.cards();
-        std::erase_if(choice, [](const auto& card) { return card->IsOpen(); });
+        std::erase_if(choice, [](const auto& card) { return card->showsFace(); });
         if (!choice.empty()) choice.resize(1);
     }
     for (const auto& card : choice) {

@@ -34,15 +34,17 @@ void DrawList::setView(const Mat4& toClip, Depth depthUse) {
     depth = depthUse;
 }
 
+void DrawList::setClip(std::optional<Rect> pixels) {
+    if (pixels == clip) return;
+    clip = pixels;
+    clipped.clear();
+    firstClippedBatch = allBatches.size();
+}
+
 void DrawList::add(std::span<const Vertex> vertices, std::span<const uint16_t> triangles, const Paint& paint,
                    const Mat4& placement) {
     if (triangles.empty() || paint.color.a <= 0) return;
-    Batch& batch = batchFor({paint.texture, paint.surface, depth, clip}, vertices.size());
-
-    const size_t base = allPoints.size() - batch.firstPoint;
-    for (const uint16_t index : triangles) allIndices.push_back(static_cast<uint16_t>(base + index));
-    batch.indexCount += triangles.size();
-
+    const size_t firstPoint = allPoints.size();
     const Mat4 toClip = view * placement;
     const Pixel color = premultiplied(paint.color);
     const bool fades = paint.fadeRange[0] != paint.fadeRange[1];
@@ -50,6 +52,14 @@ void DrawList::add(std::span<const Vertex> vertices, std::span<const uint16_t> t
         const glm::vec4 point = toClip * glm::vec4(position, 1);
         allPoints.push_back({point, {uv.x, 1 - uv.y}, fades ? fadedAt(point.w, paint) : color, paint.cutoff});
     }
+
+    const size_t chosen = batchFor({paint.texture, paint.surface, depth, clip}, firstPoint);
+    const auto batch = allBatches.begin() + chosen;
+    const auto added = allIndices.insert(allIndices.begin() + batch->firstIndex + batch->indexCount,
+                                         triangles.begin(), triangles.end());
+    for (uint16_t& index : std::span(added, triangles.size())) index += firstPoint - batch->firstPoint;
+    batch->indexCount += triangles.size();
+    for (Batch& later : std::span(batch + 1, allBatches.end())) later.firstIndex += triangles.size();
 }
 
 bool DrawList::usesDepth() const {
@@ -57,10 +67,29 @@ bool DrawList::usesDepth() const {
                                [](const Batch& each) { return each.state.depth != Depth::Ignore; });
 }
 
-DrawList::Batch& DrawList::batchFor(const State& state, size_t pointCount) {
-    if (allBatches.empty() || allBatches.back().state != state ||
-        allPoints.size() - allBatches.back().firstPoint + pointCount > MOST_POINTS_IN_BATCH) {
-        allBatches.push_back({state, allPoints.size(), allIndices.size()});
+size_t DrawList::batchFor(const State& state, size_t firstPoint) {
+    if (!clip) return firstFitFrom(std::max<size_t>(allBatches.size(), 1) - 1, state, firstPoint);
+
+    Footprint own{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Point& point : std::span(allPoints).subspan(firstPoint)) {
+        own.low = glm::min(own.low, Vec2(point.position) / point.position.w);
+        own.high = glm::max(own.high, Vec2(point.position) / point.position.w);
     }
-    return allBatches.back();
+    size_t earliest = firstClippedBatch;
+    for (const Footprint& other : clipped) {
+        if (all(lessThan(own.low, other.high)) && all(lessThan(other.low, own.high)))
+            earliest = std::max(earliest, other.batch);
+    }
+    own.batch = firstFitFrom(earliest, state, firstPoint);
+    clipped.push_back(own);
+    return own.batch;
+}
+
+size_t DrawList::firstFitFrom(size_t batch, const State& state, size_t firstPoint) {
+    for (; batch < allBatches.size(); ++batch) {
+        const bool hasRoom = allPoints.size() - allBatches[batch].firstPoint <= MOST_POINTS_IN_BATCH;
+        if (hasRoom && allBatches[batch].state == state) return batch;
+    }
+    allBatches.push_back({state, firstPoint, allIndices.size()});
+    return allBatches.size() - 1;
 }

@@ -52,8 +52,10 @@ public:
     void begin(Color background);
     /// For what is added from now on: the way from its space to clip space.
     void setView(const Mat4& toClip, Depth depth = Depth::Ignore);
-    /// For what is added from now on: the screen pixels outside which nothing is drawn.
-    void setClip(std::optional<Rect> pixels) { clip = pixels; }
+    /// For what is added from now on: the screen pixels outside which nothing is drawn. What is clipped is
+    /// mostly a list of like cells, so there a shape joins an earlier batch if it overlaps nothing after
+    /// that.
+    void setClip(std::optional<Rect> pixels);
 
     /// `placement` leads from the vertices' space to the view's.
     void add(std::span<const Vertex> vertices, std::span<const uint16_t> triangles, const Paint& paint,
@@ -72,12 +74,21 @@ public:
     const std::vector<Batch>& batches() const { return allBatches; }
 
 private:
-    Batch& batchFor(const State& state, size_t pointCount);
+    struct Footprint {
+        Vec2 low, high;
+        size_t batch = 0;
+    };
+
+    /// The index of the batch for the points from `firstPoint` to the last.
+    size_t batchFor(const State& state, size_t firstPoint);
+    size_t firstFitFrom(size_t batch, const State& state, size_t firstPoint);
 
     Color backdrop;
     Mat4 view{1};
     Depth depth = Depth::Ignore;
     std::optional<Rect> clip;
+    size_t firstClippedBatch = 0;
+    std::vector<Footprint> clipped;  ///< what was added since the clip last changed
     std::vector<Point> allPoints;
     std::vector<uint16_t> allIndices;
     std::vector<Batch> allBatches;

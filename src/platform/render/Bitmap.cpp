@@ -12,6 +12,43 @@ uint32_t readBigEndian(std::string_view bytes) {
     return value;
 }
 
+/// The library leaves by `longjmp` when it meets damage, so all that must be freed lives here.
+struct PngReader {
+    PngReader(std::string_view bytes, int width) : unread(bytes), row(width) {
+        png_set_read_fn(png, this, [](png_structp png, png_bytep into, size_t count) {
+            std::string_view& unread = static_cast<PngReader*>(png_get_io_ptr(png))->unread;
+            if (count > unread.size()) png_error(png, "cut short");
+            unread.remove_prefix(unread.copy(reinterpret_cast<char*>(into), count));
+        });
+    }
+    PngReader(const PngReader&) = delete;
+    ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
+
+    bool read(int height, const RowVisitor& visit) {
+        if (setjmp(png_jmpbuf(png))) return false;
+        png_read_info(png, info);
+        if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) return false;
+        // Each chunk has a checksum of its own, which is far cheaper than the one over the pixels.
+        png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+        png_set_expand(png);
+        png_set_strip_16(png);
+        png_set_gray_to_rgb(png);
+        png_set_add_alpha(png, 255, PNG_FILLER_AFTER);
+        for (int y = 0; y < height; ++y) {
+            png_read_row(png, reinterpret_cast<png_bytep>(row.data()), nullptr);
+            visit(y, row);
+        }
+        return true;
+    }
+
+    std::string_view unread;
+    std::vector<Pixel> row;
+    png_structp png = png_create_read_struct(
+        PNG_LIBPNG_VER_STRING, nullptr, [](png_structp png, png_const_charp) { png_longjmp(png, 1); },
+        [](png_structp, png_const_charp) {});
+    png_infop info = png_create_info_struct(png);
+};
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
@@ -33,6 +70,10 @@ std::optional<Bitmap> Bitmap::fromPng(std::string_view bytes) {
     Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
     if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return std::nullopt;
     return bitmap;
+}
+
+bool Bitmap::readPngRows(std::string_view bytes, glm::ivec2 size, const RowVisitor& visit) {
+    return sizeOfPng(bytes) == size && PngReader(bytes, size.x).read(size.y, visit);
 }
 
 std::string Bitmap::toPng() const {

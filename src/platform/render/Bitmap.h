@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,9 @@ struct Pixel {
 
     bool operator==(const Pixel&) const = default;
 };
+
+/// Is given each row of a picture in turn, from the top. The pixels last only for the call.
+using RowVisitor = std::function<void(int y, std::span<const Pixel> row)>;
 
 /// Pixels in memory, row by row from the top.
 struct Bitmap {
@@ -29,11 +34,15 @@ struct Bitmap {
 
     /// Nothing when the bytes are no PNG, or a damaged or a huge one.
     static std::optional<Bitmap> fromPng(std::string_view bytes);
+    /// Decodes with the memory of one row. False when the bytes are no PNG of that size, or an interlaced or
+    /// a damaged one; some rows may have been visited by then.
+    static bool readPngRows(std::string_view bytes, glm::ivec2 size, const RowVisitor& visit);
     /// The size that the first bytes of a PNG declare; nothing when they are no PNG's, or it is huge.
     static std::optional<glm::ivec2> sizeOfPng(std::string_view bytes);
     /// Empty for a bitmap without pixels.
     std::string toPng() const;
 
+    std::span<const Pixel> row(int y) const { return std::span(pixels).subspan(y * width, width); }
     Pixel& at(int x, int y) { return pixels[y * width + x]; }
     Pixel at(int x, int y) const { return pixels[y * width + x]; }
 };

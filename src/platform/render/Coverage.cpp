@@ -2,32 +2,31 @@
 
 #include <algorithm>
 
-namespace {
+Coverage::Coverage(int width, int height)
+    : columns((width + CELL - 1) / CELL), rows((height + CELL - 1) / CELL), shows(columns * rows) {}
 
-/// Looks one pixel beyond the cell, because filtering reaches that far.
-bool showsAnything(const Bitmap& bitmap, int left, int top) {
-    const int right = std::min(left + Coverage::CELL + 1, bitmap.width);
-    const int bottom = std::min(top + Coverage::CELL + 1, bitmap.height);
-    for (int y = std::max(top - 1, 0); y < bottom; ++y) {
-        for (int x = std::max(left - 1, 0); x < right; ++x) {
-            if (bitmap.at(x, y).a > 0) return true;
-        }
+void Coverage::addRow(int y, std::span<const Pixel> row) {
+    // A pixel counts for the cells beside it too, because filtering reaches that far.
+    uint8_t* above = &shows[std::max(y - 1, 0) / CELL * columns];
+    uint8_t* below = &shows[std::min((y + 1) / CELL, rows - 1) * columns];
+    for (int column = 0; column < columns; ++column) {
+        if (above[column] && below[column]) continue;
+        const auto first = row.begin() + std::max(column * CELL - 1, 0);
+        const auto last = row.begin() + std::min<size_t>((column + 1) * CELL + 1, row.size());
+        if (std::any_of(first, last, [](Pixel pixel) { return pixel.a > 0; }))
+            above[column] = below[column] = true;
     }
-    return false;
 }
 
-}  // namespace
-
-Coverage::Coverage(const Bitmap& bitmap) {
-    for (int top = 0; top < bitmap.height; top += CELL) {
-        for (int left = 0; left < bitmap.width; left += CELL) {
-            if (!showsAnything(bitmap, left, top)) continue;
-            const Vec2 corner(left, top);
-            if (!strips.empty() && Vec2(strips.back().max().x, strips.back().y) == corner) {
-                strips.back().width += CELL;
-            } else {
-                strips.push_back({corner.x, corner.y, CELL, CELL});
-            }
+void Coverage::forStrips(Rect region, const std::function<void(Rect)>& visit) const {
+    const glm::ivec2 first = glm::max(glm::ivec2(region.min()) / CELL, 0);
+    const glm::ivec2 end = glm::min(glm::ivec2(region.max()) / CELL + 1, glm::ivec2(columns, rows));
+    for (int y = first.y; y < end.y; ++y) {
+        for (int x = first.x; x < end.x; ++x) {
+            const Vec2 low = glm::max(Vec2(x * CELL, y * CELL), region.min());
+            while (x < end.x && shows[y * columns + x]) ++x;
+            const Vec2 size = glm::min(Vec2(x * CELL, (y + 1) * CELL), region.max()) - low;
+            if (size.x > 0 && size.y > 0) visit({low.x, low.y, size.x, size.y});
         }
     }
 }

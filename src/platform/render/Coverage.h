@@ -10,19 +10,16 @@ class Coverage {
 public:
     static constexpr int CELL = 32;
 
-    explicit Coverage(const Bitmap& bitmap);
+    /// Nothing shows until rows are added.
+    Coverage(int width, int height);
+    void addRow(int y, std::span<const Pixel> row);
 
-    /// Calls `visit(Rect)` with strips that hold all that shows within `region`, both in pixels from the
+    /// Calls `visit` with strips that hold all that shows within `region`, both in pixels from the
     /// top-left.
-    template <class Visit>
-    void forStrips(Rect region, Visit visit) const {
-        for (const Rect& strip : strips) {
-            const Vec2 low = glm::max(strip.min(), region.min());
-            const Vec2 size = glm::min(strip.max(), region.max()) - low;
-            if (size.x > 0 && size.y > 0) visit(Rect{low.x, low.y, size.x, size.y});
-        }
-    }
+    void forStrips(Rect region, const std::function<void(Rect)>& visit) const;
 
 private:
-    std::vector<Rect> strips;
+    int columns;
+    int rows;
+    std::vector<uint8_t> shows;  ///< for each cell, row by row
 };

@@ -1,5 +1,6 @@
 #include "platform/render/Texture.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 
@@ -48,11 +49,29 @@ Bitmap& Texture::edit() {
     return bitmap;
 }
 
+void Texture::readRows(const RowVisitor& visit) const {
+    int next = 0;
+    if (contentName.empty()) {
+        for (; next < height(); ++next) visit(next, bitmap.row(next));
+        return;
+    }
+    const bool measured = covered.has_value();
+    if (!measured) covered.emplace(width(), height());
+    const std::string file = fileOf(contentName);
+    const bool whole = Bitmap::readPngRows(content().read(file).value_or(""), {width(), height()},
+                                           [&](int y, std::span<const Pixel> row) {
+                                               if (!measured) covered->addRow(y, row);
+                                               visit(next++, row);
+                                           });
+    if (whole) return;
+    Log::error("{}: the picture is damaged", file);
+    for (const std::vector<Pixel> clear(width()); next < height(); ++next) visit(next, clear);
+}
+
 Bitmap Texture::readPixels() const {
-    if (contentName.empty()) return bitmap;
-    std::optional<Bitmap> decoded = Bitmap::fromPng(content().read(fileOf(contentName)).value_or(""));
-    if (decoded && !covered) covered.emplace(*decoded);
-    if (decoded) return std::move(*decoded);
-    Log::error("{}: the picture is damaged", fileOf(contentName));
-    return {width(), height()};
+    Bitmap copy(width(), height());
+    readRows([&](int y, std::span<const Pixel> row) {
+        std::ranges::copy(row, copy.pixels.begin() + y * width());
+    });
+    return copy;
 }

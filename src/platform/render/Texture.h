@@ -25,7 +25,10 @@ public:
     Bitmap& edit();
     /// Grows with each `edit`.
     uint64_t revision() const { return edits; }
-    /// A copy of the pixels. A damaged file gives a clear bitmap and an error in the log.
+    /// Visits every row once, and never holds them all. A damaged file gives clear rows from the damage on,
+    /// and an error in the log.
+    void readRows(const RowVisitor& visit) const;
+    /// A copy of the pixels.
     Bitmap readPixels() const;
     /// Known for a texture of the content, once its pixels have been read.
     const std::optional<Coverage>& coverage() const { return covered; }

@@ -9,8 +9,8 @@
 #include "platform/render/DrawList.h"
 
 /// The textures that are on the graphics device. Each is uploaded when it is first drawn, and goes when it
-/// has not been drawn for a while, or at the first drawing after `Content::unloadUnused` that doesn't show
-/// it.
+/// has not been drawn for a while, or when the first drawing of a scene, or the first after
+/// `Content::unloadUnused`, doesn't show it.
 class GlTextures final : public Tracked {
 public:
     GlTextures();
@@ -43,5 +43,6 @@ private:
     std::map<Key, Upload> uploads;
     Asset<Texture> white = Texture::fromBitmap({1, 1, {255, 255, 255, 255}});
     bool mipmapsOfAnySize = false;
+    std::string sceneName;  ///< at the last drawing
     bool sweepWanted = false;
 };

@@ -51,22 +51,22 @@ void Scene::runStartSteps() {
             continue;
         }
         component->stage = Component::Stage::Started;
-        started.push_back(component);
+        started.emplace_back(component);
         guarded(*component, [&] { component->onStart(); });
     }
     toStart.clear();
 }
 
 void Scene::runFrameSteps() {
-    for (Component* const component : started) {
-        if (component->running()) guarded(*component, [&] { component->onFrame(); });
+    for (const Ref<Component>& component : started) {
+        if (component && component->running()) guarded(*component, [&] { component->onFrame(); });
     }
 }
 
 void Scene::freeDeleted() {
     if (deleted.empty() && withRemovedComponents.empty()) return;
+    std::erase(started, nullptr);
     const auto isGone = [](const auto& component) { return !component->alive(); };
-    std::erase_if(started, isGone);
     for (Object* const object : withRemovedComponents) std::erase_if(object->components, isGone);
     withRemovedComponents.clear();
 

@@ -45,7 +45,7 @@ private:
     int lastId = 0;
 
     std::vector<Ref<Component>> toStart;
-    std::vector<Component*> started;
+    std::vector<Ref<Component>> started;
     /// The walks in progress, innermost last: each has the components that it will visit at the end of this.
     std::vector<Component*> walks;
 

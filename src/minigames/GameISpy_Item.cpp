@@ -5,6 +5,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/base/Callback.h"
 #include "platform/physics/Collider.h"
 
 void GameISpy_Item::describe(Fields& fields) {
@@ -29,7 +30,7 @@ void GameISpy_Item::Init(int id, std::function<void(int)> onTap) {
 }
 
 void GameISpy_Item::onTapAction() {
-    if (onTap) onTap(id);
+    callIfSet(onTap, id);
 }
 
 void GameISpy_Item::OnTake() {

@@ -6,6 +6,7 @@
 #include "core/PUBLIC.h"
 #include "minigames/Overlays.h"
 #include "platform/animation/Animation.h"
+#include "platform/base/Callback.h"
 #include "platform/content/Content.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
@@ -42,7 +43,7 @@ void GamePuzzle_Helper::onTouchAction() {
 
 void GamePuzzle_Helper::Update_This() {
     if (!std::exchange(toKill, false)) return;
-    if (onKillAction) onKillAction();
+    callIfSet(onKillAction);
     Delete();
 }
 
@@ -153,7 +154,7 @@ void GamePuzzle::onItemTap(int id) {
     currentItemId = id;
     held->object().moveBy(LIFT);
     setTilesTouchable(false);
-    held->object().get<Collider>()->setEnabled(true);
+    enableCollider(held->object(), true);
     playAudio(audioTap);
 }
 
@@ -228,7 +229,7 @@ void GamePuzzle::place(const Tile& tile, Vec3 position) {
 }
 
 void GamePuzzle::setTilesTouchable(bool touchable) {
-    for (const Tile& tile : items) tile.object().get<Collider>()->setEnabled(touchable);
+    for (const Tile& tile : items) enableCollider(tile.object(), touchable);
 }
 
 void GamePuzzle::showWholePicture(bool whole) {

@@ -29,8 +29,8 @@ constexpr double PATIENCE_SECONDS = 1500;
 /// Ends a mini-game's player wherever it is, once there is nothing left to play.
 struct PlayIsOver {};
 
-bool isLevel(const Ref<Game>& game) {
-    return game && Game::GetCurrLevel();
+bool isBonus(const RecordLevel& level) {
+    return LEVELS::GetTypeId(level.id) == LEVELS::BonusTypeId;
 }
 
 bool hasResult() {
@@ -43,7 +43,7 @@ bool isAt(std::string_view sceneName) {
 
 Ref<Object> cellOf(const RecordLevel& level) {
     const int position = LEVELS::GetLevelIndex(level.id);
-    if (LEVELS::GetTypeId(level.id) == LEVELS::BonusTypeId) {
+    if (isBonus(level)) {
         return scene().findAll<GameIndexItemUI>().at(position)->object();
     }
     return scene().findAll<IndexCell>().at(position)->object();
@@ -153,7 +153,7 @@ void Playtest::advance(const RecordLevel* wanted) {
         return;
     }
     if (!game || !game->isOpen() || game->frozen || MenuUI::anyShowing()) return runFrame();
-    if (isLevel(game)) return playLevel(*game);
+    if (Game::GetCurrLevel()) return playLevel(*game);
 
     if (child.waitUntil([&] { return !game || !game->isOpen(); }, SCREEN_SECONDS)) return;
     if (game.as<GameIndexUI>()) return chooseInIndex(*game, wanted);
@@ -179,7 +179,7 @@ void Playtest::playLevel(const Game& game) {
 
 void Playtest::answer(const MenuUI& panel, const RecordLevel* wanted) {
     const Object& within = panel.object();
-    const bool wantsBonus = wanted && LEVELS::GetTypeId(wanted->id) == LEVELS::BonusTypeId;
+    const bool wantsBonus = wanted && isBonus(*wanted);
     if (dynamic_cast<const MenuGameWin*>(&panel)) {
         // "Next" leads through the story. To anywhere else the way is the index.
         const bool isNext =
@@ -198,7 +198,7 @@ void Playtest::chooseInIndex(const Game& index, const RecordLevel* wanted) {
     if (!wanted || !ACCOUNT::IsLevelUnlocked(wanted->id)) {
         wanted = LEVELS::GetLevel(std::max(0, GameIndexUI::CalcFocusIndex()), LEVELS::DefaultTypeId);
     }
-    if (LEVELS::GetTypeId(wanted->id) == LEVELS::BonusTypeId) return tapButton(index.object(), "bonus");
+    if (isBonus(*wanted)) return tapButton(index.object(), "bonus");
 
     const Ref<Object> cell = cellOf(*wanted);
     const Object& scroller = *index.object().find("scroller");

@@ -24,7 +24,7 @@
 #include "behaviours/Weather.h"
 #include "platform/content/Content.h"
 
-void addBehaviourTypes([[maybe_unused]] ComponentTypes& types) {
+void addBehaviourTypes(ComponentTypes& types) {
     // Every class of this floor that a scene may name.
     types.add<ObjectAnimator>();
     types.add<ObjectAnimatorClass>();

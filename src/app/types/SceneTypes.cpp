@@ -22,7 +22,7 @@
 #include "scenes/MenuReplay.h"
 #include "scenes/Panels.h"
 
-void addSceneTypes([[maybe_unused]] ComponentTypes& types) {
+void addSceneTypes(ComponentTypes& types) {
     // Every class of this floor that a scene may name.
     types.add<ButtonOthers>();
     types.add<ButtonSwitcher>();

@@ -44,7 +44,7 @@ void ObjectPuzzle::onStart() {
     TouchObjectController::need();
     for (const Ref<Object>& child : GetChilds()) {
         segs.push_back({child, child->xy()});
-        if (!child->get<Collider>()) child->add<BoxCollider>();
+        ensureCollider(*child);
     }
     mixSegs();
 }

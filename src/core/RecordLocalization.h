@@ -14,6 +14,8 @@ public:
 
     /// The first entry with that key or that English text. Without one, both texts are `strKey` itself.
     static StringLocalized getStringLoc(std::string_view strKey);
+    /// The text of that entry in the interface language.
+    static std::string textOf(std::string_view strKey) { return getStringLoc(strKey).getString(); }
 
 private:
     static const char* FileName() { return "0-localizations.xml"; }

@@ -9,6 +9,6 @@ void TextLocalized::onFrame() {
     if (!text || (text->text == str && language == PUBLIC::language())) return;
     language = PUBLIC::language();
     if (text->text != str) key = text->text;
-    str = RecordLocalization::getStringLoc(key).getString();
+    str = RecordLocalization::textOf(key);
     text->text = str;
 }

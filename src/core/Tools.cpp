@@ -17,9 +17,7 @@ namespace {
 /// 1 January 2019, 00:00 UTC.
 constexpr double URL_EPOCH = 1'546'300'800;
 
-std::string label(std::string_view key) {
-    return RecordLocalization::getStringLoc(key).getString();
-}
+constexpr auto label = RecordLocalization::textOf;
 
 /// The long label of a unit, in the form that Russian takes after that number.
 std::string longLabel(std::string_view unit, int number) {

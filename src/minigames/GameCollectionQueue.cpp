@@ -44,7 +44,7 @@ std::vector<Ref<Object>> GameCollectionQueue::getChilds(std::string_view parentN
 void GameCollectionQueue::addItem(Object& item) {
     const Ref<ObjectInfo> info = item.get<ObjectInfo>();
     if (!require(info, "ObjectInfo of " + item.name)) return;
-    if (!item.get<Collider>()) item.add<BoxCollider>();
+    ensureCollider(item);
     enableCollider(item, false);
     ObjectDrag& drag = item.getOrAdd<ObjectDrag>();
     drag.onTapActionExtern = [this] { onTap(); };

@@ -115,7 +115,7 @@ void GameISpy_Reactor::OutActionTask(int index) {
     if (index < 0 || index >= std::ssize(reactions)) return;
     shownIndex = index;
     const ActionReaction& task = reactions[index];
-    if (textMessage) textMessage->text = RecordLocalization::getStringLoc(task.taskLocalKey).getString();
+    if (textMessage) textMessage->text = RecordLocalization::textOf(task.taskLocalKey);
     if (pictureMessage) pictureMessage->picture = task.taskPicture;
     playAudio(task.taskAudio);
     if (textCloud) textCloud->trigger("show");

@@ -27,7 +27,7 @@ void GamePuzzleFind_Item::Init(Ref<Object> objBorder, Ref<Object> backSide, Flip
     onCloseAction = std::move(onClose);
     if (objBorder) addOverlay(object(), *objBorder, BORDER_DEPTH);
     if (backSide) objBackSide = addOverlay(object(), *backSide, BACK_SIDE_DEPTH);
-    if (!object().get<Collider>()) object().add<BoxCollider>();
+    ensureCollider(object());
 }
 
 void GamePuzzleFind_Item::setTouchable(bool touchable) {

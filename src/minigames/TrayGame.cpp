@@ -25,7 +25,7 @@ void TrayGame::describe(Fields& fields) {
 // The tray
 
 void TrayGame::addItem(TouchObject& item) {
-    if (!item.object().get<Collider>()) item.object().add<BoxCollider>();
+    ensureCollider(item.object());
     item.onTouchActionExternId = [this](int id) { onTouchItem(id); };
     items.push_back(item);
 }

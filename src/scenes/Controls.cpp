@@ -86,7 +86,7 @@ void ControlText::Update_This() {
 }
 
 std::string ControlScore::getStringValue() const {
-    return fmt::format("{}: {}", RecordLocalization::getStringLoc("score").getString(), ACCOUNT::GetScore());
+    return fmt::format("{}: {}", RecordLocalization::textOf("score"), ACCOUNT::GetScore());
 }
 
 std::string ControlStars::getStringValue() const {

@@ -34,9 +34,7 @@ struct SharedByScenes {
     int pauseCount = 0;
 };
 
-std::string loc(std::string_view key) {
-    return RecordLocalization::getStringLoc(key).getString();
-}
+constexpr auto loc = RecordLocalization::textOf;
 
 /// The current level, or one without texts and time limits.
 const RecordLevel& levelOrBlank() {

@@ -28,7 +28,7 @@ void GameEnd::OnMenu() {
 }
 
 void GameEnd::OnOthers() {
-    MenuEnterCode::EnterCode(OpenStore, {}, RecordLocalization::getStringLoc("other-games").getString());
+    MenuEnterCode::EnterCode(OpenStore, {}, RecordLocalization::textOf("other-games"));
 }
 
 void GameEnd::OpenStore() {

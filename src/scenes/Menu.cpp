@@ -135,7 +135,7 @@ void Menu::attachTapAction(Ref<Object> objParent, std::string_view objName,
                            const std::function<void()>& action) {
     for (const Ref<Object>& button : findWithNameDeepSet(objParent, objName)) {
         if (const Ref<TouchObject> touch = button->get<TouchObject>()) touch->onTapActionExtern = action;
-        if (!button->get<Collider>()) button->add<BoxCollider>();
+        ensureCollider(*button);
     }
 }
 

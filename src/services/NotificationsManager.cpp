@@ -45,7 +45,7 @@ const RecordLevel* nextLevel() {
 }
 
 std::string dailyText(days delay, std::string_view part) {
-    return RecordLocalization::getStringLoc(fmt::format("push-day{}-{}", delay.count(), part)).getString();
+    return RecordLocalization::textOf(fmt::format("push-day{}-{}", delay.count(), part));
 }
 
 }  // namespace

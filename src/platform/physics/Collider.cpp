@@ -76,3 +76,7 @@ void SphereCollider::describe(Fields& fields) {
 void enableCollider(const Object& object, bool enabled) {
     if (const Ref<Collider> collider = object.get<Collider>()) collider->setEnabled(enabled);
 }
+
+void ensureCollider(Object& object) {
+    if (!object.get<Collider>()) object.add<BoxCollider>();
+}

@@ -73,3 +73,5 @@ private:
 
 /// Switches the first collider of the object, if it has one.
 void enableCollider(const Object& object, bool enabled);
+/// Gives the object a box that fits its picture, unless it has a collider already.
+void ensureCollider(Object& object);

@@ -39,35 +39,37 @@ Engine::~Engine() {
     current = nullptr;
 }
 
+// The whole frame, top to bottom. Where a step comes twice, the comment says why.
 void Engine::frame(double elapsed) {
     realTime += elapsed;
     if (background) return;
     step = std::min(elapsed, LONGEST_STEP);
-    if (videos().stepFullScreen(step)) {
-        input().beginFrame();  // taps on a video are not kept for the game
+    if (videos().stepFullScreen(step)) {  // a full-screen video stands in for the game's frame
+        input().beginFrame();             // taps on a video are not kept for the game
         graphics().step();
         return;
     }
     time += step;
     ++frameCount;
 
-    input().beginFrame();
-    content().finishSceneLoads();
-    stepPhysics();
-    scene().runStartSteps();
-    onSampleInput.raise();
-    canvases().layOut();
-    state<Pointers>().step();
-    scene().runFrameSteps();
-    state<Waits>().step();
-    web().step();
-    tweens().step();
-    Animated::stepAll();
-    scene().runStartSteps();  // what this frame made is drawn as its start step leaves it
-    canvases().layOut();
-    audio().step();
-    graphics().step();
-    scene().freeDeleted();
+    input().beginFrame();          // this frame's fingers, mouse, keys and tilt
+    content().finishSceneLoads();  // a scene whose load has ended is built, and its creation steps run
+    stepPhysics();                 // fixed steps with their contacts, then the poses between two steps
+    scene().runStartSteps();       // what was loaded or made in contacts starts before its first frame step
+    onSampleInput.raise();         // the touch sampler hit-tests where things now are
+    canvases().layOut();           // the interface's rectangles, for the pointer events' hit tests
+    state<Pointers>().step();      // interface events: press, release, click, enter, exit
+    scene().runFrameSteps();       // every running component's frame step
+    state<Waits>().step();         // timed waits that are due
+    web().step();                  // requests that have ended call back
+    tweens().step();               // tweens move, and those that end complete
+    Animated::stepAll();           // clips and state machines set their poses
+    scene().runStartSteps();       // again: what frame steps, waits, callbacks and tweens made is drawn as
+                                   // its start step leaves it, not as it was made
+    canvases().layOut();           // again: for the drawing, with what this frame changed
+    audio().step();                // sources follow the frame clock, and the mixer follows them
+    graphics().step();             // drawing
+    scene().freeDeleted();         // the memory of what was deleted in this frame
 }
 
 void Engine::stepPhysics() {

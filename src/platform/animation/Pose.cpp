@@ -1,7 +1,6 @@
 #include "platform/animation/Pose.h"
 
 #include <algorithm>
-#include <deque>
 #include <glm/vector_relational.hpp>
 
 #include "platform/base/Log.h"
@@ -15,21 +14,10 @@ using Property = Curve::Property;
 
 constexpr glm::bvec3 NO_AXES{false, false, false};
 
-/// Breadth first, active or not.
-Object* findNearest(Object& root, std::string_view name) {
-    for (std::deque<Object*> parents{&root}; !parents.empty(); parents.pop_front()) {
-        for (Object* each = parents.front()->firstChild(); each; each = each->nextSibling()) {
-            if (each->name == name) return each;
-            parents.push_back(each);
-        }
-    }
-    return nullptr;
-}
-
 Object* follow(Object& root, std::string_view path) {
     Object* found = &root;
     for (const std::string_view name : split(path, '/')) {
-        if (found && !name.empty()) found = findNearest(*found, name);
+        if (found && !name.empty()) found = found->findNearest(name).get();
     }
     return found;
 }

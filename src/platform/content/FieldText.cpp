@@ -2,22 +2,9 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <cmath>
 
 #include "platform/base/Strings.h"
-
-namespace {
-
-template <class Number, class... Base>
-bool readNumber(std::string_view text, Number& value, Base... base) {
-    text = trim(text);
-    if (text.starts_with('+')) text.remove_prefix(1);
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base...);
-    return error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
-}
-
-}  // namespace
 
 BadValue::BadValue(std::string_view expected, std::string_view found)
     : std::runtime_error(fmt::format("expected {}, found \"{}\"", expected, found)) {}

@@ -2,25 +2,19 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <pugixml.hpp>
 
 #include "platform/base/Log.h"
 #include "platform/content/Content.h"
+#include "platform/content/XmlFile.h"
 
 namespace {
 
-/// Keeps a hostile file from overflowing the stack.
-constexpr int DEEPEST_NESTING = 64;
-
 std::optional<PropertyList> readValue(pugi::xml_node element, int depth);
 
-std::optional<double> readNumber(std::string_view text) {
-    text = trim(text);
-    if (text.starts_with('+')) text.remove_prefix(1);
+std::optional<double> numberIn(std::string_view text) {
     double number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (!readNumber(text, number)) return std::nullopt;
     return number;
 }
 
@@ -53,8 +47,7 @@ std::optional<PropertyList> readValue(pugi::xml_node element, int depth) {
     if (kind == "string" || kind == "date" || kind == "data")
         return PropertyList{std::string(element.text().get())};
     if (kind == "integer" || kind == "real") {
-        if (const std::optional<double> number = readNumber(element.text().get()))
-            return PropertyList{*number};
+        if (const std::optional<double> number = numberIn(element.text().get())) return PropertyList{*number};
     }
     return std::nullopt;
 }
@@ -67,7 +60,7 @@ std::array<float, 4> numbersInBraces(const PropertyList* entry) {
         text, [](char each) { return each == '{' || each == '}'; }, ' ');
     const std::vector<std::string_view> pieces = split(text, ',');
     for (size_t i = 0; i < std::min(pieces.size(), numbers.size()); ++i) {
-        numbers[i] = static_cast<float>(readNumber(pieces[i]).value_or(0));
+        numbers[i] = static_cast<float>(numberIn(pieces[i]).value_or(0));
     }
     return numbers;
 }

@@ -13,9 +13,6 @@ namespace {
 
 using Shape = FieldType::Shape;
 
-/// Keeps a hostile file from exhausting the stack through a record that holds its own kind.
-constexpr int DEEPEST_NESTING = 64;
-
 std::string plainName(const std::type_info& type) {
     if (type == typeid(std::string)) return "string";
     if (type == typeid(bool)) return "boolean";

@@ -39,8 +39,8 @@ public:
         if (!reference.starts_with('#')) throw BadValue("#OBJECT or @TEMPLATE", reference);
         if (reference == "#") return from;
         const std::vector<std::string_view> names = split(reference.substr(1), '/');
-        Object* found = builder.findNearest(from, names.front());
-        for (size_t i = 1; found && i < names.size(); ++i) found = builder.findBelow(*found, names[i]);
+        Object* found = builder.findAround(from, names.front());
+        for (size_t i = 1; found && i < names.size(); ++i) found = found->findNearest(names[i]).get();
         if (!found) throw BadValue("the name of an object", reference);
         return *found;
     }
@@ -54,22 +54,22 @@ std::string SceneBuilder::templateFile(std::string_view name) {
     return fmt::format("templates/{}.xml", name);
 }
 
-SceneBuilder::SceneBuilder() : holder(scene().makeLoose("")) {}
+SceneBuilder::SceneBuilder() : staging(scene().makeLoose("")) {}
 
 SceneBuilder::~SceneBuilder() {
-    holder.destroy();
+    staging.destroy();
 }
 
 std::vector<Ref<Object>> SceneBuilder::shape(const XmlFile& file) {
     if (std::string_view(file.root().name()) == "object") {
-        addObject(file, file.root(), holder);
+        addObject(file, file.root(), staging);
     } else {
         for (const pugi::xml_node element : file.root("scene").children()) {
             if (std::string_view(element.name()) != "object") file.fail(element, "expected <object>");
-            addObject(file, element, holder);
+            addObject(file, element, staging);
         }
     }
-    return holder.children();
+    return staging.children();
 }
 
 void SceneBuilder::setFields() {
@@ -81,22 +81,22 @@ void SceneBuilder::setFields() {
         file->readFields(element, fields, Scope(*this, component->object()));
         component->setEnabled(enabled);
     }
-    for (const Ref<Component>& each : holder.getAllBelow<Component>(Object::Search::All)) each->onLoad();
+    for (const Ref<Component>& each : staging.getAllBelow<Component>(Object::Search::All)) each->onLoad();
 }
 
 void SceneBuilder::bringToLife(Ref<Object> parent) {
     // All are in the tree and active before the first creation step runs.
     Object& target = parent ? *parent : scene().top();
     std::vector<Component*> components;
-    while (Object* const object = holder.first) {
+    while (Object* const object = staging.first) {
         object->link(target);
         if (target.active() && object->switchedOn) object->spreadActive(true, components);
     }
-    for (Component* const component : components) component->catchUp();
+    for (Component* const component : components) component->syncLifecycle();
 }
 
 void SceneBuilder::keepDormant() {
-    while (holder.first) holder.first->unlink();
+    while (staging.first) staging.first->unlink();
 }
 
 void SceneBuilder::addObject(const XmlFile& file, pugi::xml_node element, Object& parent) {
@@ -138,7 +138,7 @@ void SceneBuilder::apply(const XmlFile& file, pugi::xml_node element, Object& ob
             const std::string_view path = child.attribute("object").value();
             Object* changed = &object;
             for (const std::string_view name : split(path, '/')) {
-                changed = findBelow(*changed, name);
+                changed = changed->findNearest(name).get();
                 if (!changed) file.fail(child, BadValue("the name of a descendant", path).what());
             }
             apply(file, child, *changed);
@@ -187,24 +187,11 @@ void SceneBuilder::applyComponent(const XmlFile& file, pugi::xml_node element, O
     assignments.push_back({component, &file, element});
 }
 
-// Level by level, so that a child goes before another child's descendant of the same name.
-Object* SceneBuilder::findBelow(Object& object, std::string_view name, const Object* skipped) const {
-    std::vector<Object*> queue{&object};
-    for (size_t i = 0; i < queue.size(); ++i) {
-        for (Object* child = queue[i]->first; child; child = child->next) {
-            if (child == skipped) continue;
-            if (child->name == name) return child;
-            queue.push_back(child);
-        }
-    }
-    return nullptr;
-}
-
-Object* SceneBuilder::findNearest(Object& object, std::string_view name) const {
+Object* SceneBuilder::findAround(Object& object, std::string_view name) const {
     const Object* searched = nullptr;
     for (Object* each = &object; each; searched = each, each = each->up) {
         if (answersTo(*each, name)) return each;
-        if (Object* found = findBelow(*each, name, searched)) return found;
+        if (const Ref<Object> found = each->findNearest(name, searched)) return found.get();
     }
     return nullptr;
 }

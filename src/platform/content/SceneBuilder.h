@@ -40,11 +40,13 @@ private:
     void applyAttribute(std::string_view name, std::string_view text, Object& object);
     void applyComponent(const XmlFile& file, pugi::xml_node element, Object& object, size_t inherited,
                         std::vector<Component*>& overridden);
-    Object* findBelow(Object& object, std::string_view name, const Object* skipped = nullptr) const;
-    Object* findNearest(Object& object, std::string_view name) const;
+    /// The object itself or its nearest descendant that answers to the name; else the same from each ancestor
+    /// in turn.
+    Object* findAround(Object& object, std::string_view name) const;
     bool answersTo(const Object& object, std::string_view name) const;
 
-    Object& holder;
+    /// A loose object below which what is built waits, outside the scene, until it is brought to life.
+    Object& staging;
     std::vector<Assignment> assignments;
     std::map<std::string, std::unique_ptr<XmlFile>> templates;
     /// The names that templates gave to objects that were then renamed; the template's references still use

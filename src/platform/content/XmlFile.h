@@ -10,6 +10,10 @@
 class Fields;
 class References;
 
+/// How deep the elements of a file from outside may nest, which keeps a hostile one from exhausting the
+/// stack.
+constexpr int DEEPEST_NESTING = 64;
+
 /// A parsed file of the content, which reports mistakes with their line.
 class XmlFile {
 public:

@@ -70,13 +70,13 @@ bool DrawList::usesDepth() const {
 size_t DrawList::batchFor(const State& state, size_t firstPoint) {
     if (!clip) return firstFitFrom(std::max<size_t>(allBatches.size(), 1) - 1, state, firstPoint);
 
-    Footprint own{Vec2(INFINITY), Vec2(-INFINITY)};
+    BatchBounds own{Vec2(INFINITY), Vec2(-INFINITY)};
     for (const Point& point : std::span(allPoints).subspan(firstPoint)) {
         own.low = glm::min(own.low, Vec2(point.position) / point.position.w);
         own.high = glm::max(own.high, Vec2(point.position) / point.position.w);
     }
     size_t earliest = firstClippedBatch;
-    for (const Footprint& other : clipped) {
+    for (const BatchBounds& other : clipped) {
         if (all(lessThan(own.low, other.high)) && all(lessThan(other.low, own.high)))
             earliest = std::max(earliest, other.batch);
     }

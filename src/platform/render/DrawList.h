@@ -74,7 +74,8 @@ public:
     const std::vector<Batch>& batches() const { return allBatches; }
 
 private:
-    struct Footprint {
+    /// The screen rectangle that some points of a batch cover.
+    struct BatchBounds {
         Vec2 low, high;
         size_t batch = 0;
     };
@@ -88,7 +89,7 @@ private:
     Depth depth = Depth::Ignore;
     std::optional<Rect> clip;
     size_t firstClippedBatch = 0;
-    std::vector<Footprint> clipped;  ///< what was added since the clip last changed
+    std::vector<BatchBounds> clipped;  ///< what was added since the clip last changed
     std::vector<Point> allPoints;
     std::vector<uint16_t> allIndices;
     std::vector<Batch> allBatches;

@@ -55,20 +55,20 @@ void WorldPainter::paint(DrawList& list, const Camera& camera, const Material* s
     opaque.clear();
     blended.clear();
     collect(scene().top(), nullptr);
-    std::ranges::sort(blended, {}, [](const Sighting& each) {
+    std::ranges::sort(blended, {}, [](const DrawItem& each) {
         return std::tuple(each.order, -each.depth, each.treeOrder);
     });
     // The depth buffer puts opaque things right in any order, so those of one texture can go together.
-    std::ranges::sort(opaque, {}, [](const Sighting& each) {
+    std::ranges::sort(opaque, {}, [](const DrawItem& each) {
         const Texture* texture = each.renderer->paint().texture;
         return std::pair(texture ? std::string_view(texture->name()) : "", each.treeOrder);
     });
 
     if (sky && !camera.orthographic) paintSky(list, camera, *sky);
     list.setView(worldToClip, DrawList::Depth::TestAndWrite);
-    for (const Sighting& each : opaque) each.renderer->draw(list);
+    for (const DrawItem& each : opaque) each.renderer->draw(list);
     list.setView(worldToClip, opaque.empty() ? DrawList::Depth::Ignore : DrawList::Depth::Test);
-    for (const Sighting& each : blended) each.renderer->draw(list);
+    for (const DrawItem& each : blended) each.renderer->draw(list);
 }
 
 void WorldPainter::collect(const Object& parent, const DrawGroup* outerGroup) {
@@ -94,7 +94,7 @@ void WorldPainter::consider(const Renderer& renderer, const DrawGroup* group) {
     const Vec3 middle = group ? group->object().position() : object.toWorld(bounds.center());
     const float depth = std::round(dot(middle, forward) * DEPTH_STEPS_A_UNIT);
     if (!std::isfinite(depth)) return;
-    std::vector<Sighting>& queue = renderer.paint().surface == Surface::Opaque ? opaque : blended;
+    std::vector<DrawItem>& queue = renderer.paint().surface == Surface::Opaque ? opaque : blended;
     queue.push_back({&renderer, group ? group->order : 0, depth, queue.size()});
 }
 

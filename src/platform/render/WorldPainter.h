@@ -22,7 +22,8 @@ public:
     void paint(DrawList& list, const Camera& camera, const Material* sky);
 
 private:
-    struct Sighting {
+    /// A renderer in view in this frame, with what it is sorted by.
+    struct DrawItem {
         const Renderer* renderer;
         int order;
         float depth;
@@ -40,6 +41,6 @@ private:
     // Of the frame that is being drawn
     Mat4 worldToClip{1};
     Vec3 forward = Z_AXIS;
-    std::vector<Sighting> opaque, blended;
+    std::vector<DrawItem> opaque, blended;
     Mesh skyMesh;
 };

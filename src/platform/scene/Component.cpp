@@ -10,19 +10,19 @@ std::string Component::path() const {
 
 void Component::setEnabled(bool enabled) {
     wantsToRun = enabled;
-    if (stage != Stage::New) catchUp();
+    if (stage != Stage::New) syncLifecycle();
 }
 
 void Component::remove() {
     if (removing) return;
     removing = true;
-    catchUp();
+    syncLifecycle();
     if (stage != Stage::New) guarded(*this, [this] { onDestroy(); });
     expire();
     if (!owner->dying) scene().withRemovedComponents.push_back(owner);
 }
 
-void Component::catchUp() {
+void Component::syncLifecycle() {
     if (stage == Stage::New && owner->active() && !removing) {
         stage = Stage::Creating;
         guarded(*this, [this] { onCreate(); });

@@ -91,7 +91,7 @@ private:
     enum class Stage : uint8_t { New, Creating, Created, StartQueued, Started };
 
     /// Runs the steps that bring the component in line with its own and its object's switches.
-    void catchUp();
+    void syncLifecycle();
 
     Object* owner = nullptr;
     const ComponentType* kind = nullptr;

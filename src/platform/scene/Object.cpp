@@ -51,7 +51,7 @@ void Object::refreshActive() {
     std::vector<Component*>& walk = scene().walks;
     const size_t begin = walk.size();
     spreadActive(active, walk);
-    for (size_t i = begin, end = walk.size(); i < end; ++i) walk[i]->catchUp();
+    for (size_t i = begin, end = walk.size(); i < end; ++i) walk[i]->syncLifecycle();
     walk.resize(begin);
 }
 
@@ -135,6 +135,18 @@ Ref<Object> Object::find(std::string_view name) const {
     return nullptr;
 }
 
+Ref<Object> Object::findNearest(std::string_view name, const Object* skipped) const {
+    std::vector<const Object*> level{this};
+    for (size_t i = 0; i < level.size(); ++i) {
+        for (Object* each = level[i]->first; each; each = each->next) {
+            if (each == skipped) continue;
+            if (each->name == name) return each;
+            level.push_back(each);
+        }
+    }
+    return nullptr;
+}
+
 Component& Object::add(const ComponentType& type) {
     Component& component = *components.emplace_back(type.make());
     component.owner = this;
@@ -142,7 +154,7 @@ Component& Object::add(const ComponentType& type) {
     if (dying) {
         component.remove();
     } else {
-        component.catchUp();
+        component.syncLifecycle();
     }
     return component;
 }

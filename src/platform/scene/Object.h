@@ -62,12 +62,16 @@ public:
     int childCount() const { return childTotal; }
     /// Empty for an index out of range.
     Ref<Object> child(int index) const;
-    /// The first direct child of that name.
+    /// The first child of that name, active or not; grandchildren are not searched.
     Ref<Object> child(std::string_view name) const;
     /// The children as they are now, so a loop over them may change the tree.
     std::vector<Ref<Object>> children() const;
-    /// The first descendant of that name, depth first, active or not.
+    /// The first descendant of that name, active or not, depth first: a child's whole subtree is searched
+    /// before the next child.
     Ref<Object> find(std::string_view name) const;
+    /// The nearest descendant of that name, active or not, level by level: every child before any grandchild.
+    /// The subtree of `skipped` is left out.
+    Ref<Object> findNearest(std::string_view name, const Object* skipped = nullptr) const;
     /// For walks that allocate nothing and don't change the tree.
     Object* firstChild() const { return first; }
     Object* nextSibling() const { return next; }

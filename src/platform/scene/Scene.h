@@ -14,7 +14,7 @@ public:
     /// The hidden object whose children are the objects without a parent. For walks only.
     Object& top() { return *hiddenTop; }
 
-    // Searches see active objects, depth first.
+    // These see only active objects, and search the whole tree depth first (see `Object::find`).
     Ref<Object> find(std::string_view name);
     Ref<Object> findWithTag(std::string_view tag);
     std::vector<Ref<Object>> findAllWithTag(std::string_view tag);

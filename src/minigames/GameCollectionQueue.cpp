@@ -84,10 +84,6 @@ void GameCollectionQueue::CatchMessage_This(std::string_view message) {
     if (message == messageToStart) enableItems();
 }
 
-Ref<ObjectInfo> GameCollectionQueue::request() const {
-    return startTime >= 0 && count < std::ssize(queue) ? queue[count] : nullptr;
-}
-
 void GameCollectionQueue::outQueue(int n) {
     if (!txtInformer) return;
     if (n >= std::ssize(queue)) return inform("");
@@ -167,11 +163,6 @@ int GameCollectionQueue::getTargetIndex(std::string_view objName) const {
     return found == targets.end() ? -1 : static_cast<int>(found - targets.begin());
 }
 
-Ref<Object> GameCollectionQueue::targetOf(const Object& item) const {
-    const int index = getTargetIndex(item.name);
-    return index < 0 ? nullptr : targets[index];
-}
-
 // Pausing
 
 void GameCollectionQueue::onPauseStart() {
@@ -182,18 +173,4 @@ void GameCollectionQueue::onPauseStart() {
 void GameCollectionQueue::onPauseEnd() {
     Log::debug("{} unpaused", object().name);
     unfreeze();
-}
-
-// The picture of the request
-
-void GameCollectionQueue_Picture::describe(Fields& fields) {
-    ObjBase::describe(fields);
-    fields.add("game", game);
-}
-
-void GameCollectionQueue_Picture::onFrame() {
-    if (!require(game, "game")) return;
-    const Ref<ObjectInfo> request = game->request();
-    for (Object* picture = object().firstChild(); picture; picture = picture->nextSibling())
-        picture->setActive(request && picture->name == request->type);
 }

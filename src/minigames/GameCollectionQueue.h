@@ -36,12 +36,6 @@ public:
     /// Brings the first request of each kind before the repeats, and shuffles those a little.
     static Queue mixQueue(Queue queue);
 
-    /// Empty before play begins, and when all are served.
-    Ref<ObjectInfo> request() const;
-    const std::vector<Ref<Object>>& things() const { return items; }
-    /// A thing's target, as long as that is free.
-    Ref<Object> targetOf(const Object& item) const;
-
 private:
     void StartGame() override;
     void Init() override;
@@ -81,16 +75,4 @@ private:
     // The request that waits for the last sound to end.
     std::optional<std::string> queueStr;
     Asset<AudioClip> queueAudio;
-};
-
-/// Shows the request to a child who cannot read: of its children, only the one named like the kind that is
-/// asked for is active.
-class GameCollectionQueue_Picture final : public ObjBase {
-public:
-    Ref<GameCollectionQueue> game;
-
-    void describe(Fields& fields) override;
-
-private:
-    void onFrame() override;
 };

@@ -23,7 +23,6 @@ void GameDoubleCatch::describe(Fields& fields) {
     fields.add("flyTimeMin", flyTimeMin);
     fields.add("flyTimeMax", flyTimeMax);
     fields.add("g", g);
-    fields.add("onMissMessage", onMissMessage);
 }
 
 void GameDoubleCatch::Init() {
@@ -116,5 +115,4 @@ void GameDoubleCatch::OnGround(Bullet& /*bullet*/) {
     progressLife->SetCount(maxFailCount - failCount);
     if (failCount >= maxFailCount) return GameFail();
     IEStartRound(SECONDS_BETWEEN_ROUNDS);
-    SendMessage(onMissMessage);
 }

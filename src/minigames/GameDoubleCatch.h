@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "minigames/GameDoubleCatch_Actors.h"
@@ -31,8 +30,6 @@ public:
     float flyTimeMin = 1;
     float flyTimeMax = 2;
     float g = 1000;
-    /// Sent for every loss but the one that fails the level.
-    std::string onMissMessage;
 
     void describe(Fields& fields) override;
 

@@ -100,7 +100,6 @@ void GamePuzzleTetris::describe(Fields& fields) {
     fields.add("placeAudio", placeAudio);
     fields.add("completeAudio", completeAudio);
     fields.add("itemBg", itemBg);
-    fields.add("placeMark", placeMark);
     fields.add("itemClear", itemClear);
     fields.add("buttonOk", buttonOk);
     fields.add("buttonLeft", buttonLeft);
@@ -178,7 +177,6 @@ void GamePuzzleTetris::startRound() {
         const Vec2 room = range.max() - piece.xy();
         currItem->Move({room.x > SAME_LINE ? 1 : -1, room.y > SAME_LINE ? 1 : -1});
     }
-    if (placeMark) markHomes();
     itemAppear(piece);
 }
 
@@ -197,11 +195,6 @@ void GamePuzzleTetris::attachRotateButton() {
     buttonRotate->setLocalScale(Vec3(1));
     buttonRotate->setActive(true);
     SetAlpha(buttonRotate, 1);
-}
-
-void GamePuzzleTetris::markHomes() {
-    marks = Object::create("marks", object());
-    for (const Vec3& home : currItem->homes()) placeMark->clone(home, NO_ROTATION, marks).setActive(true);
 }
 
 void GamePuzzleTetris::itemAppear(Object& obj) {
@@ -233,7 +226,6 @@ void GamePuzzleTetris::Check() {
     if (!currItem || !currItem->OnPlace()) return;
     playAudio(placeAudio);
     if (buttonRotate) buttonRotate->setParent(object());
-    Delete(marks);
     currItem->Finish(placeAudio->length, [this] { startRound(); });
 }
 

@@ -58,8 +58,6 @@ public:
     Asset<AudioClip> completeAudio;
     /// Cloned behind every cell, until its piece has settled.
     Ref<Object> itemBg;
-    /// Cloned onto the places where the cells of the piece in play belong.
-    Ref<Object> placeMark;
     /// Whether a piece's object only groups its cells. Otherwise it is one of them.
     bool itemClear = true;
     /// With one, the finished level stands paused until it is pressed.
@@ -94,7 +92,6 @@ private:
     void startRound();
     Vec2 randomPlace() const;
     void attachRotateButton();
-    void markHomes();
     static void itemAppear(Object& obj);
 
     void onTransform(Vec2 dir, float a = 0);
@@ -105,8 +102,6 @@ private:
     /// Those not yet played.
     std::vector<Ref<GamePuzzleTetris_Item>> items;
     Ref<GamePuzzleTetris_Item> currItem;
-    /// Holds the copies of `placeMark`.
-    Ref<Object> marks;
     /// Of the world positions of all cells.
     Rect range;
     Vec2 step{0};

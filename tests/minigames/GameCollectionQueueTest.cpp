@@ -1,5 +1,7 @@
 #include "minigames/GameCollectionQueue.h"
 
+#include "behaviours/Localized.h"
+#include "platform/render/Renderer.h"
 #include "sprites/ObjectText.h"
 #include "support/LevelTest.h"
 
@@ -15,9 +17,6 @@ protected:
     void begin(const std::string& fields = "") {
         play("scene-30", "<GameCollectionQueue onOkMessage='YES' onWrongMessage='NO' " + fields + R"(/>
             <object name="PROGRESS" template="COUNTER-STARS"/><object name="INFORMER"><ObjectText/></object>
-            <object name="WISH">
-              <GameCollectionQueue_Picture game="#GAME"/><object name="cup"/><object name="pot"/>
-            </object>
             <object name="ITEMS" position="0 -200 10">
               <object name="a" picture="ui/frame" position="-200 0"><ObjectInfo type="cup" txt_rus="Чашка"/></object>
               <object name="b" picture="ui/frame"><ObjectInfo type="cup" txt_rus="Ещё чашка"/></object>
@@ -59,12 +58,9 @@ TEST_F(GameCollectionQueueTest, AnyThingOfTheKindAskedForIsTakenAtAnyFreeTarget)
 TEST_F(GameCollectionQueueTest, ANewKindComesBeforeARepeatAndItsWordsWaitForThePraiseToEnd) {
     begin("onOkAudios='sounds/scene30-text-win'");
     EXPECT_EQ(request(), "Чашка");
-    EXPECT_TRUE(find("cup")->active());
-    EXPECT_FALSE(find("pot")->active());
 
     drop("a", LEFT);
     EXPECT_EQ(request(), "...");
-    EXPECT_TRUE(find("pot")->active());
     EXPECT_TRUE(runUntil([] { return request() == "Горшок"; }));
 }
 
@@ -86,6 +82,26 @@ TEST_F(GameCollectionQueueTest, IsRatedByTime) {
     runFor(Game::GetCurrLevel()->timeGold);
     drop("b", MIDDLE);
     EXPECT_EQ(result(), won(2));
+}
+
+TEST_F(GameCollectionQueueTest, TheGalleyShowsThePictureOfEachThingAsItIsAskedFor) {
+    play("scene-30");
+    const auto shownRequests = [] {
+        std::vector<std::string> shown;
+        for (const Ref<Object>& each : find("REQUESTS")->children()) {
+            if (each->find("thing")->get<Renderer>()->enabled()) shown.push_back(each->name);
+        }
+        return shown;
+    };
+    for (const Ref<Object>& item : find("ITEMS")->children()) {
+        const ObjectInfo& asked = *item->get<ObjectInfo>();
+        ASSERT_TRUE(runUntil([&] { return request() == asked.getText(); }))
+            << "the queue has changed its order";
+        EXPECT_THAT(shownRequests(), ElementsAre(asked.type));
+        drop(item->name, find("TARGETS")->child(item->name)->xy());
+    }
+    EXPECT_EQ(result(), won(3));
+    EXPECT_THAT(shownRequests(), testing::IsEmpty());
 }
 
 }  // namespace

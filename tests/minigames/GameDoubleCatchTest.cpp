@@ -11,8 +11,7 @@ protected:
     void begin() {
         play("scene-31", R"(
             <GameDoubleCatch progress="#MARKS" progressLife="#LIVES" launcher="#THROWER" catchers="#RIGHT; #LEFT"
-                             items="#gold; #gold; #junk; #junk" flyTimeMin="2" flyTimeMax="2"
-                             onMissMessage="MISS"/>
+                             items="#gold; #gold; #junk; #junk" flyTimeMin="2" flyTimeMax="2"/>
             <object name="MARKS" template="COUNTER-MARKS"/>
             <object name="LIVES" template="COUNTER-HEARTS"/>
             <object name="THROWER"><GameDoubleCatch_Launcher itemPlace="#hand"/><object name="hand"/></object>
@@ -34,10 +33,10 @@ protected:
     }
     static int lives() { return find("LIVES")->get<ProgressBar>()->GetCount(); }
 
-    void playRound(bool catching) {
+    void playRound(bool catching, std::string_view left = "LEFT", std::string_view right = "RIGHT") {
         ASSERT_TRUE(awaitThrow());
-        EXPECT_EQ(find("hand")->childCount(), 0);
-        const Vec2 grip = find(flying()->throwDir < 0 ? "LEFT" : "RIGHT")->xy();
+        EXPECT_EQ(game<GameDoubleCatch>().launcher->itemPlace->childCount(), 0);
+        const Vec2 grip = find(flying()->throwDir < 0 ? left : right)->xy();
         finger.press(grip);
         runFrames(2);
         while (flying()) finger.moveTo(catching ? Vec2(flying()->object().xy().x, grip.y) : grip);
@@ -52,7 +51,6 @@ TEST_F(GameDoubleCatchTest, IsRatedByItsLossesAndTheThirdFailsEvenInTheLastRound
         for (int round = 0; round < 4; ++round) playRound(round < 4 - losses);
         EXPECT_EQ(result(), expected[losses]);
         EXPECT_EQ(lives(), 3 - losses);
-        EXPECT_EQ(std::ranges::count(messages, "MISS"), std::min(losses, 2));
         if (losses == 0) {
             EXPECT_EQ(find("haul")->childCount(), 1) << "only the last catch is shown";
         }
@@ -77,6 +75,17 @@ TEST_F(GameDoubleCatchTest, APauseHoldsBackRoundsAndThrowsButNotAFlight) {
     answer(*MenuPause::Instance(), "cancel");
     for (int round = 1; round < 4; ++round) playRound(true);
     EXPECT_EQ(result(), won(2));
+}
+
+TEST_F(GameDoubleCatchTest, OnThePierALostThingIsAnsweredAndACaughtOneIsNot) {
+    play("scene-31");
+    int losses = 0;
+    for (const bool catching : {false, true, false}) {
+        playRound(catching, "GOLD", "JUNK");
+        ASSERT_TRUE(runUntil([] { return !flying(); }));
+        losses += catching ? 0 : 1;
+        EXPECT_EQ(std::ranges::count(messages, "MISS"), losses);
+    }
 }
 
 }  // namespace

@@ -69,16 +69,6 @@ TEST_F(GamePuzzleTetrisTest, ButtonsStepThePieceWithinTheGridAndTurnIt) {
     EXPECT_THAT(piece().xy(), IsNear(grid.max().x - 150, grid.max().y));
 }
 
-TEST_F(GamePuzzleTetrisTest, MarksShowWhereThePieceInPlayBelongs) {
-    play("scene-10");
-    fit();
-    runFor(0.7);
-    const std::vector<Vec3>& homes = shapes().pieceInPlay()->homes();
-    std::vector<Vec3> marked;
-    for (const Ref<Object>& mark : find("marks")->children()) marked.push_back(mark->position());
-    EXPECT_EQ(marked, homes);
-}
-
 TEST_F(GamePuzzleTetrisTest, APieceComesOnTheGridButNeverInItsPlace) {
     std::set<std::pair<float, float>> places;
     for (int i = 0; i < 80; ++i) {

@@ -28,7 +28,6 @@
 void addMinigameTypes(ComponentTypes& types) {
     types.add<GameAssemble>();
     types.add<GameCollectionQueue>();
-    types.add<GameCollectionQueue_Picture>();
     types.add<GameHairsSelect>();
     types.add<GameDrive>();
     types.add<GameDriveVehicle>();

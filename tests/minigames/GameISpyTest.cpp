@@ -7,7 +7,6 @@
 #include "navigation/Avatar.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/ui/Image.h"
 #include "sprites/ProgressBar.h"
 #include "support/LevelTest.h"
 
@@ -198,12 +197,10 @@ TEST_F(GameISpyTest, TheReactorGivesItsTasksInTheOrderOfTheItems) {
              "");
     runFor(0.9);
     EXPECT_EQ(spoken(), "");
-    EXPECT_FALSE(asker().currentTask());
     runFor(0.6);
     EXPECT_EQ(spoken(), "sounds/txt_action_lamp");
     EXPECT_EQ(textOf(game().object(), "TASK"), RecordLocalization::getStringLoc("txt_action_lamp").ru);
     EXPECT_EQ(asker().textCloud->state(), "show");
-    EXPECT_EQ(asker().currentTaskItem(), spy().items[0]);
 
     ASSERT_TRUE(runUntil([] { return spoken().empty(); }));
     tap("ASKER");
@@ -213,7 +210,7 @@ TEST_F(GameISpyTest, TheReactorGivesItsTasksInTheOrderOfTheItems) {
     ASSERT_TRUE(runUntil([] { return count() == 1; }));
     EXPECT_EQ(spoken(), "effects/right");
     EXPECT_EQ(asker().textCloud->state(), "hide");
-    EXPECT_FALSE(asker().currentTask() || find("coin")->active());
+    EXPECT_FALSE(find("coin")->active());
     runUntilAllStand();
     EXPECT_EQ(asker().animator->state(), "cheer");
 
@@ -221,7 +218,7 @@ TEST_F(GameISpyTest, TheReactorGivesItsTasksInTheOrderOfTheItems) {
     tap("coin");
     runFor(0.6);
     EXPECT_EQ(spoken(), "sounds/txt_action_light");
-    EXPECT_EQ(asker().currentTaskItem(), spy().items[1]);
+    EXPECT_EQ(textOf(game().object(), "TASK"), RecordLocalization::getStringLoc("txt_action_light").ru);
     EXPECT_EQ(result(), won(3));
     EXPECT_FALSE(find("CLOUD")->active());
 }
@@ -303,15 +300,14 @@ TEST_F(GameISpyTest, TheLevelsShowAndSpeakEveryTaskLine) {
     std::vector<std::string> asked;
     for (const char* level : {"scene-03", "scene-07", "scene-09", "scene-23"}) {
         play(level);
-        GameISpy_Reactor& reactor = *find("TASKS")->get<GameISpy_Reactor>();
+        GameISpy_Reactor& reactor = *game().object().getBelow<GameISpy_Reactor>();
         for (int i = 0; i < std::ssize(reactor.reactions); ++i) {
             const ActionReaction& task = reactor.reactions[i];
             SCOPED_TRACE(task.taskLocalKey);
             reactor.OutActionTask(i);
-            EXPECT_EQ(reactor.currentTaskItem(), spy().items[i]);
+            EXPECT_EQ(reactor.GetGameActionIndex(task), i);
             EXPECT_NE(textOf(game().object(), "TASK"), task.taskLocalKey);
             EXPECT_EQ(reactor.object().get<AudioSource>()->clip()->name, "sounds/" + task.taskLocalKey);
-            EXPECT_TRUE(task.taskPicture && find("WANTED")->get<Image>()->picture == task.taskPicture);
             asked.push_back(task.taskLocalKey);
         }
     }

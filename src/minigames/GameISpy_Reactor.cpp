@@ -58,7 +58,7 @@ int GameISpy_Reactor::GetGameActionIndex(const ActionReaction& reaction) const {
 
 void GameISpy_Reactor::onTapAction() {
     GameISpy_Item::onTapAction();
-    OutActionTask(curr_reaction_index);
+    OutActionTask(askedIndex);
 }
 
 void GameISpy_Reactor::OnGameEvent(Game::GameEventType eventType) {
@@ -103,6 +103,7 @@ void GameISpy_Reactor::outTaskSoon(int index) {
 
 void GameISpy_Reactor::OutActionTask(int index) {
     if (index < 0 || index >= std::ssize(reactions)) return;
+    askedIndex = index;
     const ActionReaction& task = reactions[index];
     if (textMessage) textMessage->text = RecordLocalization::getStringLoc(task.taskLocalKey).getString();
     playAudio(task.taskAudio);

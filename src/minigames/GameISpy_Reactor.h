@@ -53,4 +53,7 @@ private:
     static void EnableObjects(const ActionReaction& reaction);
 
     int curr_reaction_index = 0;  ///< of the last action heard of
+    /// The task given out last, which a tap repeats. The last action heard of may be one that is done, or one
+    /// that can't be done yet.
+    int askedIndex = 0;
 };

@@ -5,7 +5,6 @@
 
 #include "core/RecordLocalization.h"
 #include "platform/animation/Animator.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -19,7 +18,6 @@ void ActionReaction::describe(Fields& fields) {
     fields.add("action_id", action_id);
     fields.add("taskLocalKey", taskLocalKey);
     fields.add("taskAudio", taskAudio);
-    fields.add("taskPicture", taskPicture);
     fields.add("completeAudio", completeAudio);
     fields.add("trigger", trigger);
     fields.add("enableObjects", enableObjects);
@@ -31,7 +29,6 @@ void GameISpy_Reactor::describe(Fields& fields) {
     fields.add("reactions", reactions);
     fields.add("textCloud", textCloud);
     fields.add("textMessage", textMessage);
-    fields.add("pictureMessage", pictureMessage);
     fields.add("sortReactionOnGame", sortReactionOnGame);
 }
 
@@ -59,14 +56,9 @@ int GameISpy_Reactor::GetGameActionIndex(const ActionReaction& reaction) const {
     return game ? game->indexOfAction(reaction.action_id) : -1;
 }
 
-Ref<GameISpy_Item> GameISpy_Reactor::currentTaskItem() const {
-    const int index = currentTask() ? GetGameActionIndex(*currentTask()) : -1;
-    return index < 0 ? nullptr : game->items[index];
-}
-
 void GameISpy_Reactor::onTapAction() {
     GameISpy_Item::onTapAction();
-    OutActionTask(curr_reaction_index);
+    OutActionTask(askedIndex);
 }
 
 void GameISpy_Reactor::OnGameEvent(Game::GameEventType eventType) {
@@ -76,7 +68,6 @@ void GameISpy_Reactor::OnGameEvent(Game::GameEventType eventType) {
         outTaskSoon(0);
     } else if (eventType == GameWin || eventType == GameFail) {
         if (textCloud) textCloud->object().setActive(false);
-        shownIndex = -1;
     }
 }
 
@@ -90,7 +81,6 @@ void GameISpy_Reactor::OnActionEvent(const std::string& action_id, GameISpy::Act
 void GameISpy_Reactor::OnActionEvent(const ActionReaction& reaction, GameISpy::ActionEventType eventType) {
     if (eventType == GameISpy::ActionEventType::Taken) {
         if (textCloud) textCloud->trigger("hide");
-        shownIndex = -1;
         playAudio(reaction.completeAudio);
     } else if (eventType == GameISpy::ActionEventType::Complete) {
         outTaskSoon(curr_reaction_index + 1);
@@ -113,10 +103,9 @@ void GameISpy_Reactor::outTaskSoon(int index) {
 
 void GameISpy_Reactor::OutActionTask(int index) {
     if (index < 0 || index >= std::ssize(reactions)) return;
-    shownIndex = index;
+    askedIndex = index;
     const ActionReaction& task = reactions[index];
     if (textMessage) textMessage->text = RecordLocalization::textOf(task.taskLocalKey);
-    if (pictureMessage) pictureMessage->picture = task.taskPicture;
     playAudio(task.taskAudio);
     if (textCloud) textCloud->trigger("show");
 }

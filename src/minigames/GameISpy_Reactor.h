@@ -4,9 +4,7 @@
 #include <vector>
 
 #include "minigames/GameISpy.h"
-#include "platform/render/Picture.h"
 
-class Image;
 class Text;
 
 /// A task of a reactor, and what it does when the task's action is done.
@@ -14,8 +12,6 @@ struct ActionReaction {
     std::string action_id{};
     std::string taskLocalKey{};
     Asset<AudioClip> taskAudio{};
-    /// What is wanted, for those who can't read.
-    Asset<Picture> taskPicture{};
     /// Played when the action is taken.
     Asset<AudioClip> completeAudio{};
     /// For the reactor's animator, when the action is complete.
@@ -34,7 +30,6 @@ public:
     /// Gets the triggers "show" and "hide".
     Ref<Animator> textCloud;
     Ref<Text> textMessage;
-    Ref<Image> pictureMessage;
     /// Puts the reactions in the order of the game's items.
     bool sortReactionOnGame = true;
 
@@ -44,10 +39,6 @@ public:
     void OutActionTask(int index);
     /// The id of the reaction's item; -1 without one.
     int GetGameActionIndex(const ActionReaction& reaction) const;
-
-    /// The task that is being asked for; null between two tasks and outside play.
-    const ActionReaction* currentTask() const { return shownIndex < 0 ? nullptr : &reactions[shownIndex]; }
-    Ref<GameISpy_Item> currentTaskItem() const;
 
 private:
     void onEnable() override;
@@ -62,5 +53,7 @@ private:
     static void EnableObjects(const ActionReaction& reaction);
 
     int curr_reaction_index = 0;  ///< of the last action heard of
-    int shownIndex = -1;
+    /// The task given out last, which a tap repeats. The last action heard of may be one that is done, or one
+    /// that can't be done yet.
+    int askedIndex = 0;
 };

@@ -7,7 +7,8 @@
 #include "navigation/Avatar.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/ui/Image.h"
+#include "platform/device/Screen.h"
+#include "platform/physics/Collider.h"
 #include "sprites/ProgressBar.h"
 #include "support/LevelTest.h"
 
@@ -198,12 +199,10 @@ TEST_F(GameISpyTest, TheReactorGivesItsTasksInTheOrderOfTheItems) {
              "");
     runFor(0.9);
     EXPECT_EQ(spoken(), "");
-    EXPECT_FALSE(asker().currentTask());
     runFor(0.6);
     EXPECT_EQ(spoken(), "sounds/txt_action_lamp");
     EXPECT_EQ(textOf(game().object(), "TASK"), RecordLocalization::getStringLoc("txt_action_lamp").ru);
     EXPECT_EQ(asker().textCloud->state(), "show");
-    EXPECT_EQ(asker().currentTaskItem(), spy().items[0]);
 
     ASSERT_TRUE(runUntil([] { return spoken().empty(); }));
     tap("ASKER");
@@ -213,7 +212,7 @@ TEST_F(GameISpyTest, TheReactorGivesItsTasksInTheOrderOfTheItems) {
     ASSERT_TRUE(runUntil([] { return count() == 1; }));
     EXPECT_EQ(spoken(), "effects/right");
     EXPECT_EQ(asker().textCloud->state(), "hide");
-    EXPECT_FALSE(asker().currentTask() || find("coin")->active());
+    EXPECT_FALSE(find("coin")->active());
     runUntilAllStand();
     EXPECT_EQ(asker().animator->state(), "cheer");
 
@@ -221,9 +220,27 @@ TEST_F(GameISpyTest, TheReactorGivesItsTasksInTheOrderOfTheItems) {
     tap("coin");
     runFor(0.6);
     EXPECT_EQ(spoken(), "sounds/txt_action_light");
-    EXPECT_EQ(asker().currentTaskItem(), spy().items[1]);
+    EXPECT_EQ(textOf(game().object(), "TASK"), RecordLocalization::getStringLoc("txt_action_light").ru);
     EXPECT_EQ(result(), won(3));
     EXPECT_FALSE(find("CLOUD")->active());
+}
+
+TEST_F(GameISpyTest, ATapOnTheReactorRepeatsTheTaskItGaveLast) {
+    playWith("#gem; #coin", item("gem", 0) + item("coin", -400, R"(requiredActionIds="gem")") + ASKER);
+    const auto tapTheAskerInSilence = [this] {
+        EXPECT_TRUE(runUntil([] { return spoken().empty(); }));
+        tap("ASKER");
+        return spoken();
+    };
+    ASSERT_TRUE(runUntil([] { return !spoken().empty(); }, 2));
+    EXPECT_TRUE(isRefused("coin", fox()));
+    EXPECT_EQ(tapTheAskerInSilence(), "sounds/txt_action_lamp") << "not the task of a thing that is locked";
+
+    visit("gem");
+    runFor(1.1);
+    EXPECT_EQ(spoken(), "sounds/txt_action_light");
+    EXPECT_EQ(tapTheAskerInSilence(), "sounds/txt_action_light") << "not the task of a thing that is done";
+    EXPECT_EQ(textOf(game().object(), "TASK"), RecordLocalization::getStringLoc("txt_action_light").ru);
 }
 
 TEST_F(GameISpyTest, APauseAbandonsAWalkButNotAnActionWhoseItemIsTaken) {
@@ -303,19 +320,57 @@ TEST_F(GameISpyTest, TheLevelsShowAndSpeakEveryTaskLine) {
     std::vector<std::string> asked;
     for (const char* level : {"scene-03", "scene-07", "scene-09", "scene-23"}) {
         play(level);
-        GameISpy_Reactor& reactor = *find("TASKS")->get<GameISpy_Reactor>();
+        GameISpy_Reactor& reactor = *game().object().getBelow<GameISpy_Reactor>();
         for (int i = 0; i < std::ssize(reactor.reactions); ++i) {
             const ActionReaction& task = reactor.reactions[i];
             SCOPED_TRACE(task.taskLocalKey);
             reactor.OutActionTask(i);
-            EXPECT_EQ(reactor.currentTaskItem(), spy().items[i]);
+            EXPECT_EQ(reactor.GetGameActionIndex(task), i);
             EXPECT_NE(textOf(game().object(), "TASK"), task.taskLocalKey);
             EXPECT_EQ(reactor.object().get<AudioSource>()->clip()->name, "sounds/" + task.taskLocalKey);
-            EXPECT_TRUE(task.taskPicture && find("WANTED")->get<Image>()->picture == task.taskPicture);
             asked.push_back(task.taskLocalKey);
         }
     }
     for (const StoryLine& line : readStoryLines("tasks")) EXPECT_THAT(asked, Contains(line.id));
+}
+
+TEST_F(GameISpyTest, AFingerOnTheAskerInEachLevelHearsTheTaskAgain) {
+    // The corners of the least that a child's finger needs.
+    constexpr float HALF_REACH = 104 / 2.0f;
+    // Where the asker is only a face in the cloud, it is tapped there.
+    const struct {
+        const char* level;
+        const char* firstTask;
+        bool inTheCloud;
+    } levels[] = {{"scene-01", "sounds/scene01-ask-first", false},
+                  {"scene-03", "sounds/txt_action_lamp", false},
+                  {"scene-07", "sounds/txt_action_can-2", false},
+                  {"scene-09", "sounds/txt_action_can-1-take", false},
+                  {"scene-23", "sounds/txt_action_23_light", true}};
+    for (const auto& [level, firstTask, inTheCloud] : levels) {
+        for (const auto& [width, height] : {std::pair(1024, 768), std::pair(2000, 900)}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", level, width, height));
+            screen().fitInto(width, height);
+            play(level);
+            const Object& asker = game().object().getBelow<GameISpy_Reactor>()->object();
+            const auto spoken = [&asker] {
+                const Ref<AudioSource> voice = asker.get<AudioSource>();
+                return voice && voice->isPlaying() ? voice->clip()->name : "";
+            };
+            ASSERT_TRUE(runUntil([&] { return spoken() == firstTask; }, 2));
+            const Vec3 middle = asker.toWorld(asker.get<BoxCollider>()->center());
+            if (inTheCloud) {
+                const Vec2 face = find("asker")->xy();
+                EXPECT_THAT(toScreen(middle), IsWithin(1, face.x, face.y));
+            }
+            for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+                ASSERT_TRUE(runUntil([&] { return spoken().empty(); }));
+                finger.tap(Vec2(middle) + corner * HALF_REACH);
+                EXPECT_EQ(spoken(), firstTask) << "at " << corner.x << ", " << corner.y;
+            }
+            EXPECT_FALSE(spy().selectedAvatar()->IsBusy()) << "the asker is not the ground";
+        }
+    }
 }
 
 TEST_F(GameISpyTest, TheCharacterWhoWinsTheLevelKeepsDancing) {

@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "minigames/GameISpy_Reactor.h"
 #include "navigation/Avatar.h"
+#include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "playtest/players/Players.h"
 
@@ -11,14 +14,19 @@ constexpr float LOOKING_SECONDS = 0.5f;
 /// about.
 constexpr Vec2 AHEAD{400, 150};
 
-/// What the cloud asks for, or, in a level without one, the first thing that is left.
+/// The first thing that can be done now. The levels that ask for their things in turn lock each until the one
+/// before it is done, so this is also what is asked for.
 Ref<GameISpy_Item> wantedItem(const GameISpy& game) {
+    const auto found = std::ranges::find_if(
+        game.items, [&game](const Ref<GameISpy_Item>& item) { return game.IsValidHelpItem(item); });
+    return found == game.items.end() ? nullptr : *found;
+}
+
+/// In a level whose asker shows its tasks in a cloud, nothing is asked for while the cloud is empty.
+bool isWaitingForTask(const GameISpy& game) {
     const Ref<GameISpy_Reactor> asker = game.object().getBelow<GameISpy_Reactor>();
-    for (const Ref<GameISpy_Item>& item : game.items) {
-        const bool isAskedFor = !asker || !asker->textCloud || asker->currentTaskItem() == item;
-        if (isAskedFor && game.IsValidHelpItem(item)) return item;
-    }
-    return nullptr;
+    const Ref<Animator> cloud = asker ? asker->textCloud : nullptr;
+    return cloud && !(cloud->object().active() && cloud->state() == "show");
 }
 
 void selectCharacterFor(const GameISpy_Item& item, const GameISpy& game, Child& child) {
@@ -37,7 +45,7 @@ void walkToward(const GameISpy_Item& item, Child& child) {
 
 void playISpy(const GameISpy& game, Child& child) {
     const Ref<GameISpy_Item> item = wantedItem(game);
-    if (!item || !game.GetActiveAvatar()) return child.waitFrame();
+    if (!item || !game.GetActiveAvatar() || isWaitingForTask(game)) return child.waitFrame();
 
     child.wait(LOOKING_SECONDS);
     if (!item->allows(game.selectedAvatarIndex())) return selectCharacterFor(*item, game, child);

@@ -56,13 +56,7 @@ const StringLocalized* findString(const std::vector<StringLocalized>& strings, s
 }  // namespace
 
 RecordLocalization::RecordLocalization()
-    : strsHardcoded(builtInStrings()), strs(LoadAndSave(strsHardcoded, FileName())) {
-    // A table may give only the English, so that the Russian stays written in one place.
-    for (StringLocalized& each : strs) {
-        const StringLocalized* builtIn = findString(strsHardcoded, each.key);
-        if (builtIn && each.ru.empty()) each.ru = builtIn->ru;
-    }
-}
+    : strsHardcoded(builtInStrings()), strs(LoadAndSave(strsHardcoded, FileName())) {}
 
 StringLocalized RecordLocalization::getStringLoc(std::string_view strKey) {
     const RecordLocalization& record = engine().state<RecordLocalization>();

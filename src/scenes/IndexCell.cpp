@@ -21,8 +21,6 @@ void IndexCell::describe(Fields& fields) {
     fields.add("starsImages", starsImages);
     fields.add("spriteStarFull", spriteStarFull);
     fields.add("spriteStarEmpty", spriteStarEmpty);
-    fields.add("signLocked", signLocked);
-    fields.add("signFocus", signFocus);
     fields.operation("OnTap", [this] { OnTap(); });
 }
 
@@ -42,7 +40,6 @@ void IndexCell::Redraw() {
     }
     const bool unlocked = ACCOUNT::IsLevelUnlocked(level->id);
     if (pic) pic->color.a = unlocked ? 1 : LOCKED_ALPHA;
-    if (signLocked) signLocked->setActive(!unlocked);
     if (textIndex) textIndex->text = std::to_string(index + 1);
     if (index == GameIndexUI::CalcFocusIndex()) Focus();
 }
@@ -52,7 +49,6 @@ void IndexCell::Focus() {
     pulse.startOnAwake = true;
     pulse.loop = true;
     pulse.scaleTo = PULSE_SCALE;
-    if (signFocus) signFocus->setActive(true);
 }
 
 void IndexCell::OnTap() const {

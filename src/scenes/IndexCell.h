@@ -18,10 +18,6 @@ public:
     std::vector<Ref<Image>> starsImages;
     Asset<Picture> spriteStarFull;
     Asset<Picture> spriteStarEmpty;
-    /// Shown while the level is locked.
-    Ref<Object> signLocked;
-    /// Shown on the cell that pulses.
-    Ref<Object> signFocus;
 
     std::function<void(int index)> onTap;
 

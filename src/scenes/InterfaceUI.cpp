@@ -1,9 +1,7 @@
 #include "scenes/InterfaceUI.h"
 
-#include "platform/audio/AudioClip.h"
 #include "platform/content/Content.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/Game.h"
 #include "scenes/Panels.h"
@@ -20,7 +18,6 @@ ProgressBarRing& ring() {
 void InterfaceUI::describe(Fields& fields) {
     fields.add("interfaceGame", interfaceGame);
     fields.add("eventSystem", eventSystem);
-    fields.add("audioClick", audioClick);
     fields.operation("OnPause", [this] { OnPause(); });
     fields.operation("OnMainMenu", [this] { OnMainMenu(); });
 }
@@ -36,7 +33,6 @@ Ref<InterfaceUI>& InterfaceUI::Instance() {
 void InterfaceUI::onCreate() {
     Instance() = this;
     CheckEventSystems();
-    Button::onClickSound().subscribe(*this, [this] { ObjBase::PlayAudio(object(), audioClick); });
 }
 
 void InterfaceUI::CheckEventSystems() {

@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "platform/content/Asset.h"
 #include "platform/scene/Object.h"
 
-class AudioClip;
 class EventSystem;
 
 /// The interface that lies over every scene: the star ring, the pause button, the panels and the curtain.
@@ -14,8 +12,6 @@ public:
     /// The ring and the pause button, which each scene shows or hides.
     Ref<Object> interfaceGame;
     Ref<EventSystem> eventSystem;
-    /// For the buttons of all canvases.
-    Asset<AudioClip> audioClick;
 
     void describe(Fields& fields) override;
 

@@ -69,7 +69,18 @@ TEST_F(LocalizationTest, FindsByKeyOrEnglishAndFallsBackToTheKey) {
     EXPECT_EQ(lookUp("loading").getString(), "LOADING...");
 }
 
-TEST_F(LocalizationTest, TasksAndRemindersHaveBothLanguages) {
+TEST_F(LocalizationTest, TasksAndRemindersHaveBothLanguagesAndShowWhatIsSpoken) {
+    const auto shipped =
+        XMLStoreClass::LoadFromResources<std::vector<StringLocalized>>("0-localizations.xml");
+    ASSERT_TRUE(shipped);
+    for (const StringLocalized& each : *shipped) {
+        EXPECT_THAT(each.getStringSet(), testing::Each(testing::Not(testing::AnyOf("", "---")))) << each.key;
+    }
+    for (const char* lines : {"tasks", "hints"}) {
+        for (const StoryLine& line : readStoryLines(lines))
+            EXPECT_EQ(lookUp(line.id).ru, line.text) << line.id;
+    }
+
     std::vector<std::string> keys = {"push-level"};
     for (const int day : {3, 7, 14}) {
         for (const char* part : {"title", "message"}) keys.push_back(fmt::format("push-day{}-{}", day, part));

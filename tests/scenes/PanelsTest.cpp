@@ -1,5 +1,4 @@
 #include "core/PUBLIC.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/Darkness.h"
 #include "scenes/MenuEnterCode.h"
@@ -136,17 +135,6 @@ TEST_F(PanelsTest, TheCurtainTakesItsTimeOnlyWhenItMoves) {
     send("START");
     runFor(0.55);
     EXPECT_THAT(messages, testing::ElementsAre("START", "UP", "START", "DOWN"));
-}
-
-TEST_F(PanelsTest, ButtonsClickUnlessTheSoundIsOff) {
-    const Object& speaker = InterfaceUI::Instance()->object();
-    click(inInterface("pause"));
-    EXPECT_TRUE(speaker.get<AudioSource>()->isPlaying());
-    ASSERT_TRUE(waitFor(*MenuPause::Instance()));
-    click(inInterface("SWITCH-SOUND"));
-    runFor(1);
-    click(*MenuPause::Instance()->object().find("cancel"));
-    EXPECT_FALSE(speaker.get<AudioSource>()->isPlaying());
 }
 
 }  // namespace

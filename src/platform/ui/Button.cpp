@@ -9,20 +9,11 @@ namespace {
 /// A button goes down at once and comes up slowly, so that the briefest tap is seen.
 constexpr float RISE_TIME = 0.15f;
 
-struct ClickSound {
-    Event<> wanted;
-};
-
 }  // namespace
 
 void Button::describe(Fields& fields) {
     fields.add("onClick", onClick);
     fields.add("interactable", interactable);
-    fields.add("silent", silent);
-}
-
-Event<>& Button::onClickSound() {
-    return engine().state<ClickSound>().wanted;
 }
 
 void Button::onFrame() {
@@ -40,7 +31,6 @@ void Button::onPointerDown(const Pointer&) {
 
 void Button::onPointerClick(const Pointer&) {
     if (!interactable) return;
-    if (!silent) onClickSound().raise();
     onClick();
     // A copy, since the action may assign another.
     if (const auto action = onClickAction; action && alive()) action();

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "platform/base/Event.h"
 #include "platform/content/Fields.h"
 #include "platform/ui/PointerHandler.h"
 
@@ -15,14 +14,8 @@ public:
     std::function<void()> onClickAction;
     /// When false the button is pale and does nothing, but still covers what lies below.
     bool interactable = true;
-    /// Whether the game should leave out its click sound.
-    bool silent = false;
 
     void describe(Fields& fields) override;
-
-    /// Raised for the click of any button that is not `silent`, before its actions. The game makes the sound,
-    /// since it knows whether it is muted.
-    static Event<>& onClickSound();
 
     /// From 0 at rest to 1 when pressed.
     float sunk() const { return depth; }

@@ -138,17 +138,18 @@ TEST_F(PointersTest, TheTopmostGraphicThatTakesThePointerBlocksThoseBelow) {
     EXPECT_EQ(EventSystem::receiverAt(toScreen({30, 0, 0})), canvas->find("button"));
 }
 
-TEST_F(PointersTest, OnlyAButtonThatActsAsksForItsSound) {
+TEST_F(PointersTest, AButtonThatIsNotInteractableNeitherActsNorSinks) {
     show(BUTTON);
-    int sounds = 0;
-    Button::onClickSound().subscribe(*canvas, [&] { ++sounds; });
     finger.tap({0, 0});
-    button->silent = true;
-    finger.tap({0, 0});
-    button->silent = button->interactable = false;
-    finger.tap({0, 0});
-    EXPECT_EQ(clicks, 2);
-    EXPECT_EQ(sounds, 1);
+    EXPECT_EQ(takeClicks(), 1);
+    button->interactable = false;
+    runFor(0.3);
+    finger.press({0, 0});
+    runFrames();
+    EXPECT_EQ(button->sunk(), 0);
+    finger.lift();
+    runFrames();
+    EXPECT_EQ(takeClicks(), 0);
 }
 
 TEST_F(PointersTest, AHandlerMayDeleteEverythingAtAnyEvent) {

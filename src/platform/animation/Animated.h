@@ -1,21 +1,20 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/animation/Pose.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/Running.h"
 
 /// What `Animation` and `Animator` share: a pose that moves late in each frame, and stands while the
 /// component doesn't run.
 class Animated : public Component {
 public:
+    using RunningList = Running<Animated>;
+
     void describe(Fields& fields) override;
 
     /// The engine's frame calls this.
     static void stepAll();
 
 protected:
-    void onEnable() override;
     /// Moves on by that many seconds and shows the pose.
     virtual void animate(float seconds) = 0;
 
@@ -24,11 +23,4 @@ protected:
     float phase = 0;
     float baseSpeed = 1;
     Pose pose;
-
-private:
-    struct Listed {
-        std::vector<Ref<Animated>> all;
-    };
-
-    bool listed = false;
 };

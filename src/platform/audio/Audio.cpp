@@ -6,18 +6,16 @@
 #include "platform/audio/AudioSource.h"
 
 void Audio::step() {
-    std::erase_if(sources, [](const Ref<AudioSource>& source) { return !source || !source->isPlaying(); });
     if (!attached) return;
+    // Only a running source can play: one that stops running stops playing.
     sounds.clear();
-    for (const Ref<AudioSource>& source : sources) {
-        sounds.push_back({source->playId, source->clip().get(), source->volume(), source->end});
+    for (const AudioSource& source : Running<AudioSource>::walk()) {
+        if (source.isPlaying())
+            sounds.push_back({source.playId, source.clip().get(), source.volume(), source.end});
     }
+    // In the order in which they began, which is the order in which they get the output's channels.
+    std::ranges::sort(sounds, {}, &Sound::id);
     attached->follow(sounds);
-}
-
-uint64_t Audio::begin(AudioSource& source) {
-    if (std::ranges::count(sources, Ref(source)) == 0) sources.emplace_back(source);
-    return ++lastId;
 }
 
 Audio& audio() {

@@ -4,11 +4,10 @@
 #include <vector>
 
 #include "platform/audio/SoundOutput.h"
-#include "platform/base/Ref.h"
 
 class AudioSource;
 
-/// Knows which sources play, and tells the output, if there is one.
+/// Tells the output, if there is one, which sources play.
 class Audio {
 public:
     /// A program with sound calls `audio().attach(openSoundDevice())`.
@@ -22,11 +21,10 @@ public:
 private:
     friend class AudioSource;
 
-    /// Gives the id of the sound that the source begins.
-    uint64_t begin(AudioSource& source);
+    /// Gives the id of a sound that a source begins.
+    uint64_t begin() { return ++lastId; }
 
     std::unique_ptr<SoundOutput> attached;
-    std::vector<Ref<AudioSource>> sources;
     std::vector<Sound> sounds;
     uint64_t lastId = 0;
 };

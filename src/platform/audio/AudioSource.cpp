@@ -28,7 +28,7 @@ void AudioSource::play() {
     // Not `running()`: a creation step may play a source whose own is still to come.
     if (!held || !alive() || !enabled() || !object().active()) return;
     end = loop ? HUGE_VAL : now() + held->length;
-    playId = audio().begin(*this);
+    playId = audio().begin();
 }
 
 bool AudioSource::isPlaying() const {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/audio/AudioClip.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/Running.h"
 
 /// Plays one clip at a time, equally loud wherever its object is. Its state follows the frame clock, so it is
 /// the same with and without a sound device. It stops when its object is deactivated or deleted.
 class AudioSource final : public Component {
 public:
+    using RunningList = Running<AudioSource>;
+
     /// Counts from the next `play` on.
     bool loop = false;
     /// Plays its clip whenever its object becomes active.

@@ -7,21 +7,9 @@
 #include "platform/content/Fields.h"
 #include "platform/device/Screen.h"
 
-namespace {
-
-struct RunningCameras {
-    std::vector<Camera*> all;
-};
-
-std::vector<Camera*>& runningCameras() {
-    return engine().state<RunningCameras>().all;
-}
-
-}  // namespace
-
 Ref<Camera> Camera::main() {
-    for (Camera* camera : runningCameras()) {
-        if (camera->object().tag == "MainCamera") return camera;
+    for (Camera& camera : Running<Camera>::walk()) {
+        if (camera.object().tag == "MainCamera") return camera;
     }
     return nullptr;
 }
@@ -68,14 +56,6 @@ void Camera::describe(Fields& fields) {
     fields.add("nearClip", nearClip);
     fields.add("farClip", farClip);
     fields.add("background", background);
-}
-
-void Camera::onEnable() {
-    runningCameras().push_back(this);
-}
-
-void Camera::onDisable() {
-    std::erase(runningCameras(), this);
 }
 
 Vec2 Camera::halfViewAt(float distance) const {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/base/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/Running.h"
 
 /// Looks along its object's z axis, with y up; the object's scale doesn't matter. The world is drawn as the
 /// main camera sees it.
 class Camera final : public Component {
 public:
+    using RunningList = Running<Camera>;
+
     bool orthographic = true;
     /// Half the height that an orthographic camera shows.
     float orthographicSize = 384;
@@ -37,9 +39,6 @@ public:
     void describe(Fields& fields) override;
 
 private:
-    void onEnable() override;
-    void onDisable() override;
-
     /// Half the width and height that are seen at that distance.
     Vec2 halfViewAt(float distance) const;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/render/Mesh.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/Running.h"
 
 class DrawList;
 struct Paint;
@@ -9,6 +9,8 @@ struct Paint;
 /// Draws its object in the world, while it runs.
 class Renderer : public Component {
 public:
+    using RunningList = Running<Renderer>;
+
     /// Multiplies the picture. It is this object's own, like `cutoff`.
     Color color;
     /// With a cut-off material, the least alpha of the texture that is still drawn.
@@ -23,8 +25,4 @@ public:
     virtual void draw(DrawList& list) const = 0;
 
     void describe(Fields& fields) override;
-
-protected:
-    void onEnable() override;
-    void onDisable() override;
 };

@@ -31,24 +31,6 @@ bool mayBeSeen(const Bounds& bounds, const Mat4& toClip) {
 
 }  // namespace
 
-void WorldPainter::add(const Renderer& renderer) {
-    running.emplace(&renderer.object(), &renderer);
-}
-
-void WorldPainter::remove(const Renderer& renderer) {
-    const auto [first, last] = running.equal_range(&renderer.object());
-    const auto found = std::find_if(first, last, [&](const auto& each) { return each.second == &renderer; });
-    if (found != last) running.erase(found);
-}
-
-void WorldPainter::add(const DrawGroup& group) {
-    groups[&group.object()] = &group;
-}
-
-void WorldPainter::remove(const DrawGroup& group) {
-    groups.erase(&group.object());
-}
-
 void WorldPainter::paint(DrawList& list, const Camera& camera, const Material* sky) {
     worldToClip = camera.worldToClip();
     forward = camera.forward();
@@ -74,16 +56,10 @@ void WorldPainter::paint(DrawList& list, const Camera& camera, const Material* s
 void WorldPainter::collect(const Object& parent, const DrawGroup* outerGroup) {
     for (const Object* object = parent.firstChild(); object; object = object->nextSibling()) {
         if (!object->active()) continue;
-        const DrawGroup* group = outerGroup ? outerGroup : groupOf(*object);
-        for (auto [each, last] = running.equal_range(object); each != last; ++each)
-            consider(*each->second, group);
+        const DrawGroup* group = outerGroup ? outerGroup : Running<DrawGroup>::firstOn(*object);
+        Running<Renderer>::forEachOn(*object, [&](const Renderer& renderer) { consider(renderer, group); });
         collect(*object, group);
     }
-}
-
-const DrawGroup* WorldPainter::groupOf(const Object& object) const {
-    const auto found = groups.find(&object);
-    return found == groups.end() ? nullptr : found->second;
 }
 
 void WorldPainter::consider(const Renderer& renderer, const DrawGroup* group) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <unordered_map>
 #include <vector>
 
 #include "platform/render/DrawList.h"
@@ -10,15 +9,10 @@ class DrawGroup;
 class Object;
 class Renderer;
 
-/// Knows the running renderers, and lists those that a camera sees in the order of drawing: the opaque ones,
-/// then the rest from back to front, and in tree order at equal depth.
+/// Lists the running renderers that a camera sees in the order of drawing: the opaque ones, then the rest
+/// from back to front, and in tree order at equal depth.
 class WorldPainter {
 public:
-    void add(const Renderer& renderer);
-    void remove(const Renderer& renderer);
-    void add(const DrawGroup& group);
-    void remove(const DrawGroup& group);
-
     void paint(DrawList& list, const Camera& camera, const Material* sky);
 
 private:
@@ -32,11 +26,7 @@ private:
 
     void collect(const Object& parent, const DrawGroup* outerGroup);
     void consider(const Renderer& renderer, const DrawGroup* group);
-    const DrawGroup* groupOf(const Object& object) const;
     void paintSky(DrawList& list, const Camera& camera, const Material& sky);
-
-    std::unordered_multimap<const Object*, const Renderer*> running;
-    std::unordered_map<const Object*, const DrawGroup*> groups;
 
     // Of the frame that is being drawn
     Mat4 worldToClip{1};

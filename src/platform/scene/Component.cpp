@@ -31,11 +31,16 @@ void Component::syncLifecycle() {
     const bool shouldRun = stage >= Stage::Created && wantsToRun && owner->active() && !removing;
     if (shouldRun == isRunning) return;
     isRunning = shouldRun;
+    if (kind->runningList) kind->runningList(*this, shouldRun);
     if (shouldRun && stage == Stage::Created) {
         stage = Stage::StartQueued;
         scene().toStart.emplace_back(this);
     }
     guarded(*this, [&] { shouldRun ? onEnable() : onDisable(); });
+}
+
+const std::vector<std::unique_ptr<Component>>& Component::componentsOf(const Object& object) {
+    return object.components;
 }
 
 Wait Component::after(float seconds, std::function<void()> action) {

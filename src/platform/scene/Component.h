@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/base/Ref.h"
 #include "platform/base/Strings.h"
@@ -15,11 +16,15 @@ class Object;
 struct ComponentType {
     std::string name;
     std::unique_ptr<Component> (*make)();
+    /// Puts a component on the list of its kind's running ones, or takes it off; null for a kind without one.
+    void (*runningList)(Component&, bool running) = nullptr;
 
     template <class T>
     static const ComponentType& of() {
+        void (*list)(Component&, bool) = nullptr;
+        if constexpr (requires { typename T::RunningList; }) list = &T::RunningList::follow;
         static const ComponentType type{nameOfType(typeid(T)),
-                                        [] { return std::unique_ptr<Component>(new T()); }};
+                                        [] { return std::unique_ptr<Component>(new T()); }, list};
         return type;
     }
 };
@@ -87,14 +92,19 @@ private:
     friend class Scene;
     friend class SceneBuilder;
     friend class Waits;
+    template <class T>
+    friend class Running;
 
     enum class Stage : uint8_t { New, Creating, Created, StartQueued, Started };
 
     /// Runs the steps that bring the component in line with its own and its object's switches.
     void syncLifecycle();
+    /// For the running lists, which look at one object's components.
+    static const std::vector<std::unique_ptr<Component>>& componentsOf(const Object& object);
 
     Object* owner = nullptr;
     const ComponentType* kind = nullptr;
+    size_t runningSlot = 0;  ///< its place on its kind's running list
     uint32_t waitRound = 0;  ///< waits begun in an earlier round are void
     Stage stage = Stage::New;
     bool wantsToRun = true;

@@ -65,7 +65,7 @@ Vec2 Canvas::size() {
 
 void Canvas::onCreate() {
     rectTransform();
-    canvases().all.emplace_back(this);
+    creation = ++canvases().creations;
 }
 
 void Canvas::layOut() {
@@ -78,34 +78,41 @@ Canvases::Canvases() {
 }
 
 void Canvases::layOut() {
-    std::erase(all, nullptr);
-    // Sorted by insertion, which keeps the order of equals and allocates nothing.
-    const auto order = [](const Ref<Canvas>& canvas) { return canvas->sortOrder; };
-    for (auto next = all.begin(); next != all.end(); ++next) {
-        std::rotate(std::ranges::upper_bound(all.begin(), next, order(*next), {}, order), next, next + 1);
-    }
-    for (const Ref<Canvas>& canvas : all) {
-        if (canvas->running()) guarded(*canvas, [&] { canvas->layOut(); });
+    // By index, and each canvas asked again: a layout may switch canvases on or off.
+    const std::vector<Ref<Canvas>>& all = stack();
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (const Ref<Canvas> canvas = all[i]; canvas && canvas->running())
+            guarded(*canvas, [&] { canvas->layOut(); });
     }
     // Laying out one canvas may have carried along another that hangs in it.
-    for (const Ref<Canvas>& canvas : all) {
-        if (canvas->running()) coverScreen(canvas->object());
-    }
+    for (const Ref<Canvas>& canvas : stack()) coverScreen(canvas->object());
 }
 
 Ref<Object> Canvases::hit(Vec2 screenPoint) const {
+    const std::vector<Ref<Canvas>>& all = stack();
     for (auto canvas = all.rbegin(); canvas != all.rend(); ++canvas) {
-        if (!*canvas || !(*canvas)->running()) continue;
         if (Object* found = hitTree((*canvas)->object(), screenPoint)) return found;
     }
     return nullptr;
 }
 
+const std::vector<Ref<Canvas>>& Canvases::stack() const {
+    stacked.clear();
+    for (Canvas& canvas : Running<Canvas>::walk()) stacked.emplace_back(canvas);
+    // Of equal orders, the canvas created later lies on top.
+    std::ranges::sort(stacked, {}, [](const Ref<Canvas>& canvas) {
+        return std::pair(canvas->sortOrder, canvas->creation);
+    });
+    return stacked;
+}
+
 void Canvases::draw(DrawList& list) const {
     GlyphCache& glyphs = engine().state<GlyphCache>();
     glyphs.trim();
-    for (const Ref<Canvas>& canvas : all) {
-        if (canvas && canvas->running()) Painter(list, glyphs).paintTree(canvas->object());
+    const std::vector<Ref<Canvas>>& all = stack();
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (const Ref<Canvas> canvas = all[i]; canvas && canvas->running())
+            Painter(list, glyphs).paintTree(canvas->object());
     }
     list.setClip(std::nullopt);
 }

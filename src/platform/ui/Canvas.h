@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/scene/Running.h"
 #include "platform/ui/RectTransform.h"
 
 class DrawList;
@@ -10,6 +11,8 @@ class DrawList;
 /// every screen, and places itself so that the world position of an element is its screen point.
 class Canvas final : public Component {
 public:
+    using RunningList = Running<Canvas>;
+
     static constexpr float HEIGHT = 768;
 
     /// A canvas of a higher order lies on top; of equal ones, that which was created later.
@@ -26,11 +29,15 @@ public:
     void layOut();
 
 private:
+    friend class Canvases;
+
     void onCreate() override;
     void onEnable() override { layOut(); }
+
+    uint64_t creation = 0;  ///< counts the canvases' creation steps
 };
 
-/// All canvases of the scene.
+/// The running canvases of the scene.
 class Canvases final : public Tracked {
 public:
     Canvases();
@@ -45,9 +52,12 @@ public:
 private:
     friend class Canvas;
 
+    /// The running canvases from bottom to top; each call makes the list anew.
+    const std::vector<Ref<Canvas>>& stack() const;
     void draw(DrawList& list) const;
 
-    std::vector<Ref<Canvas>> all;  ///< from bottom to top, as of the last layout
+    uint64_t creations = 0;
+    mutable std::vector<Ref<Canvas>> stacked;
 };
 
 Canvases& canvases();

@@ -76,6 +76,26 @@ TEST_F(CanvasTest, ClipsAndTweensMoveAnElementFromItsAnchorWhileTheScreenChanges
     EXPECT_EQ(canvas->getBelow<Image>()->picture, loadAsset<Picture>("ui/star-full"));
 }
 
+TEST_F(CanvasTest, AHigherOrderLiesOnTopAndOfEqualOnesTheLaterCreated) {
+    const auto cover = [&](const std::string& order) {
+        return load(R"(<object><Canvas sortOrder=")" + order +
+                    R"("/><object><RectTransform anchor="fill"/><Image/></object></object>)");
+    };
+    const auto topmost = [] { return canvases().hit(screen().size() / 2.0f)->parent(); };
+    const Ref<Object> low = cover("0");
+    const Ref<Object> high = cover("1");
+    const Ref<Object> later = cover("0");
+    EXPECT_EQ(topmost(), high);
+
+    high->setActive(false);
+    EXPECT_EQ(topmost(), later);
+    later->setActive(false);
+    later->setActive(true);  // it keeps its place above the one created before it
+    low->setActive(false);
+    low->setActive(true);
+    EXPECT_EQ(topmost(), later);
+}
+
 TEST_F(CanvasTest, AGridPlacesItsActiveChildren) {
     const std::string cells = R"(
         <object name="a"><RectTransform/></object> <object active="false"><RectTransform/></object>

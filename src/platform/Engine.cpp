@@ -11,6 +11,7 @@
 #include "platform/net/Web.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/PictureDecoder.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Waits.h"
 #include "platform/tween/Tweens.h"
@@ -61,6 +62,7 @@ void Engine::frame(double elapsed) {
     scene().runFrameSteps();
     state<Waits>().step();
     web().step();
+    pictures().step();
     tweens().step();
     Animated::stepAll();
     scene().runStartSteps();  // what this frame made is drawn as its start step leaves it

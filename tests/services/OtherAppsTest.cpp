@@ -1,4 +1,7 @@
+#include <chrono>
+
 #include "platform/ui/Image.h"
+#include "services/IconCache.h"
 #include "services/OtherAppItem.h"
 #include "services/OtherApps.h"
 #include "services/ServicesTest.h"
@@ -105,11 +108,38 @@ TEST_F(OtherAppsTest, AnIconMayBeAJpegOfASaneSize) {
     serveList({"photo.jpg", "huge.jpg"});
     EXPECT_THAT(loadIcons(), ElementsAre(Shows(BLUE), NO_ICON));
     ASSERT_TRUE(icons[0]);
-    EXPECT_THAT(icons[0]->readPixels().at(63, 47), Shows(RED));
+    EXPECT_THAT(icons[0]->readPixels().at(127, 127), Shows(RED));
 
     restart();
     server.stop();
     EXPECT_THAT(loadIcons(), ElementsAre(Shows(BLUE), NO_ICON));
+}
+
+TEST_F(OtherAppsTest, AHugeIconIsDecodedBesideTheFramesAndKeptSmall) {
+    server.serve("/other-apps/huge.png", png(GREEN, 4096, 4096));
+    serveList({"huge.png", "red.png"});
+    ask();
+    double longest = 0;
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         answers == 0 && std::chrono::steady_clock::now() < end;) {
+        web().wait();
+        const auto start = std::chrono::steady_clock::now();
+        engine().frame(FRAME);
+        longest = std::max(
+            longest,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    ASSERT_EQ(answers, 1);
+    EXPECT_LT(longest, 30);
+    ASSERT_TRUE(icons[0]);
+    EXPECT_EQ(icons[0]->size(), Vec2(IconCache::SIDE, IconCache::SIDE));
+    EXPECT_EQ(icons[0]->readPixels().at(64, 64), GREEN);
+    EXPECT_EQ(Bitmap::sizeOfPng(readFile("huge.png.png").value()),
+              glm::ivec2(IconCache::SIDE, IconCache::SIDE));
+
+    restart();
+    server.stop();
+    EXPECT_THAT(loadIcons(), ElementsAre(GREEN, RED));
 }
 
 TEST_F(OtherAppsTest, WithoutAServerTheBuiltInAppsAreListed) {

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/audio/Audio.h"
 #include "platform/device/Screen.h"
 #include "platform/net/Web.h"
 #include "platform/render/Graphics.h"
@@ -20,6 +21,19 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
+
+/// What a sound output is given, video by video.
+class StreamCounter final : public SoundOutput {
+public:
+    void follow(std::span<const Sound>) override {}
+    void pauseClips(bool) override {}
+    void stream(const void* owner, std::span<const int16_t> samples) override {
+        given[owner] += samples.size();
+    }
+    void clearStream(const void* owner) override { given.erase(owner); }
+
+    std::map<const void*, size_t> given;
+};
 
 Seconds timeOf(const std::function<void()>& action) {
     const Clock::time_point start = Clock::now();
@@ -222,6 +236,27 @@ TEST_F(VideoTest, AVideoLetsGoAtOnceWhileItsSoundIsDecoded) {
         EXPECT_LT(taken.count(), (ending == "quitting" ? restarting.count() : 0) + FRAME) << ending;
         EXPECT_TRUE(DecodingThread::awaitAllEnded(Seconds(0.1))) << ending;
     }
+}
+
+TEST_F(VideoTest, EndingOneVideoLeavesTheSoundOfAnother) {
+    auto counter = std::make_unique<StreamCounter>();
+    const std::map<const void*, size_t>& given = counter->given;
+    audio().attach(std::move(counter));
+    provide("videos/other.mp4", testVideo());
+    const Ref<VideoPlayer> other = Object::create("other").add<VideoPlayer>();
+    player->source.file = "videos/film.mp4";
+    other->source.file = "videos/other.mp4";
+    player->play();
+    other->play();
+    runOnlineFor(0.3);
+    ASSERT_EQ(given.size(), 2u);
+
+    player->stop();
+    ASSERT_EQ(given.size(), 1u);
+    const size_t before = given.begin()->second;
+    runOnlineFor(0.3);
+    ASSERT_EQ(given.size(), 1u);
+    EXPECT_NEAR(given.begin()->second - before, 0.3 * SAMPLE_RATE, 0.05 * SAMPLE_RATE);
 }
 
 }  // namespace

@@ -77,6 +77,9 @@ TEST_F(OtherAppsTest, TheServerIsAskedOnceAnHour) {
 TEST_F(OtherAppsTest, AfterAnyMishapTheListAndItsIconsComeFromTheCache) {
     loadIcons();
     const std::string other = serveList({"other.png"});
+    std::string nearlyEightMiB = "<RecordApps><apps>";
+    for (int i = 0; i < 490'000; ++i) nearlyEightMiB += "<RecordAppsData/>";
+    nearlyEightMiB += "</apps></RecordApps>";
     const std::function<void(const std::string&)> mishaps[] = {
         [&](auto& path) { server.serve(path, "<html><body>Please sign in</body></html>"); },
         [&](auto& path) { server.serve(path, other, 500); },
@@ -86,6 +89,7 @@ TEST_F(OtherAppsTest, AfterAnyMishapTheListAndItsIconsComeFromTheCache) {
         [&](auto& path) { server.flood(path); },
         [&](auto& path) { stall(path); },
         [&](auto& path) { server.serve(path, other, 404); },
+        [&](auto& path) { server.serve(path, nearlyEightMiB); },
         [&](auto& path) { server.serve(path, testPhoto().substr(0, testPhoto().size() - 20)); },
         [&](auto&) { server.stop(); },
     };

@@ -88,6 +88,11 @@ void OtherApps::loadFromLocal() {
 }
 
 void OtherApps::LoadIcons() {
+    if (recordApps.apps.size() > MOST_APPS) {
+        Log::warning("the list of other apps has {} entries, of which the first {} are kept",
+                     recordApps.apps.size(), MOST_APPS);
+        recordApps.apps.resize(MOST_APPS);
+    }
     const size_t total = recordApps.apps.size();
     iconTextures.assign(total, nullptr);
     if (total == 0) complete();

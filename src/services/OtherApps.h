@@ -21,6 +21,8 @@ public:
 
     /// For this many seconds after a load, the server is not asked again.
     static constexpr double MAX_URL_DELAY = 3600;
+    /// Of a longer list, only the first are kept, shown and fetched icons for.
+    static constexpr size_t MOST_APPS = 50;
     static constexpr const char* fileNameLocal = "other-apps.xml";
     static constexpr const char* fileNameUrl = "other-apps.xml";
 

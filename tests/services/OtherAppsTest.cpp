@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "platform/ui/Image.h"
 #include "services/OtherAppItem.h"
 #include "services/OtherApps.h"
@@ -149,6 +151,36 @@ TEST_F(OtherAppsTest, AllWhoStillWaitAreAnsweredByOneLoad) {
     settle();
     EXPECT_EQ(answers, 2);
     EXPECT_EQ(requestsFor(LIST), 1);
+}
+
+TEST_F(OtherAppsTest, AListOfThousandsCostsNoMoreThanItsFirstApps) {
+    RecordApps list;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string icon_url = fmt::format("{}.png", i);
+        list.apps.push_back(
+            {.app_name = std::to_string(i), .icon_url = icon_url, .googleplay = "https://a.example"});
+        if (i < 60) server.serve("/other-apps/" + icon_url, png(RED));
+    }
+    server.serve(LIST, toXml(list));
+    open("other-apps");
+    size_t mostTransfers = 0;
+    ASSERT_TRUE(runOnlineUntil([&] {
+        mostTransfers = std::max(mostTransfers, web().transfers());
+        return !web().busy();
+    }));
+    runFor(1);
+    EXPECT_EQ(mostTransfers, Web::MOST_TRANSFERS);
+    const auto fromTheList = [](const std::string& path) { return path.starts_with("/other-apps/"); };
+    EXPECT_EQ(std::ranges::count_if(server.requests(), fromTheList), 1 + OtherApps::MOST_APPS);
+
+    const auto rows = game().object().getAllBelow<OtherAppItem>();
+    ASSERT_EQ(rows.size(), OtherApps::MOST_APPS);
+    EXPECT_EQ(rows.back()->textTitle->text, std::to_string(OtherApps::MOST_APPS - 1));
+    EXPECT_THAT(rows.back()->icon->texture->readPixels().at(16, 16), RED);
+
+    const auto began = std::chrono::steady_clock::now();
+    runFrames(30);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() / 30, 0.008);
 }
 
 TEST_F(OtherAppsTest, ARowShowsItsAppAndTellsOfATap) {

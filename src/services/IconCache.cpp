@@ -83,10 +83,3 @@ Asset<Texture> IconCache::kept(std::string_view icon_url) {
     const Asset<Texture> texture = Texture::fromPng(readFile(file).value_or(""));
     return texture ? Texture::fromBitmap(iconOf(*texture)) : nullptr;
 }
-
-Asset<Texture> IconCache::builtIn(std::string_view icon_url) {
-    if (!isPlainName(icon_url) || !icon_url.ends_with(PNG)) return nullptr;
-    icon_url.remove_suffix(PNG.size());
-    const Asset<Picture> picture = findAsset<Picture>(fmt::format("apps/{}", icon_url));
-    return picture ? Texture::fromBitmap(iconOf(*picture->texture, picture->region)) : nullptr;
-}

@@ -16,6 +16,4 @@ public:
     static void keep(std::string_view icon_url, const Texture& icon);
     /// Null when none was kept, or its file is damaged.
     static Asset<Texture> kept(std::string_view icon_url);
-    /// "kite.png" is the picture `apps/kite` of the content. Null when there is none.
-    static Asset<Texture> builtIn(std::string_view icon_url);
 };

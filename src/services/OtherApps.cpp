@@ -36,11 +36,6 @@ std::string addressOf(const std::string& icon_url) {
     return whole ? icon_url : OtherApps::urlPrefix() + icon_url;
 }
 
-Asset<Texture> offlineIcon(const std::string& icon_url) {
-    const Asset<Texture> kept = IconCache::kept(icon_url);
-    return kept ? kept : IconCache::builtIn(icon_url);
-}
-
 }  // namespace
 
 std::string OtherApps::urlPrefix() {
@@ -106,7 +101,7 @@ void OtherApps::LoadTexture(size_t index) {
     }
     const auto onAnswer = [self = shared_from_this(), index, icon_url](const Asset<Texture>& fetched) {
         if (fetched) IconCache::keep(icon_url, *fetched);
-        self->onLoadTextureComplete(index, fetched ? fetched : offlineIcon(icon_url));
+        self->onLoadTextureComplete(index, fetched ? fetched : IconCache::kept(icon_url));
     };
     fetchTexture(*ROOT::Instance(), addressOf(icon_url), onAnswer);
 }

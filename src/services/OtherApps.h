@@ -12,7 +12,7 @@
 class Texture;
 
 /// Loads the list of the maker's other apps and their icons: from the server, or else from the copies in the
-/// data folder, or else from the content.
+/// data folder, or else from the content. An icon that can't be had leaves its slot empty.
 class OtherApps : public XMLStoreClass, public std::enable_shared_from_this<OtherApps> {
 public:
     /// One for each app, in the order of the list; null where there is none to be had.

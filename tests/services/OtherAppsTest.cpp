@@ -10,7 +10,7 @@
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::NotNull;
+using testing::IsNull;
 
 namespace {
 
@@ -122,7 +122,7 @@ TEST_F(OtherAppsTest, WithoutAServerTheBuiltInAppsAreListed) {
     web().server = "";
     loadIcons();
     EXPECT_EQ(apps.size(), 3u);
-    EXPECT_THAT(icons, Each(NotNull()));
+    EXPECT_THAT(icons, Each(IsNull()));
     EXPECT_TRUE(std::filesystem::exists("other-apps.xml"));
     EXPECT_THAT(server.requests(), IsEmpty());
 }

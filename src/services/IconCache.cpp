@@ -7,7 +7,7 @@
 #include "core/XMLStoreClass.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
-#include "platform/render/Picture.h"
+#include "platform/render/Texture.h"
 
 namespace {
 
@@ -55,12 +55,11 @@ Pixel meanOf(const Bitmap& bitmap, glm::ivec2 from, glm::ivec2 to) {
     return {mean(sum.r, sum.a), mean(sum.g, sum.a), mean(sum.b, sum.a), mean(sum.a, area)};
 }
 
-/// A part of the texture, given in shares of its size, stretched to an icon.
-Bitmap iconOf(const Texture& texture, Rect region = {0, 0, 1, 1}) {
+/// The texture stretched to an icon.
+Bitmap iconOf(const Texture& texture) {
     const Bitmap source = texture.readPixels();
-    const glm::ivec2 corner = round(region.min() * texture.size());
-    const glm::ivec2 size = round(region.size() * texture.size());
-    const auto sourceOf = [&](int x, int y) { return corner + glm::ivec2(x, y) * size / IconCache::SIDE; };
+    const glm::ivec2 size = texture.size();
+    const auto sourceOf = [&](int x, int y) { return glm::ivec2(x, y) * size / IconCache::SIDE; };
 
     Bitmap icon(IconCache::SIDE, IconCache::SIDE);
     for (int y = 0; y < icon.height; ++y) {
@@ -103,11 +102,4 @@ void IconCache::read(const Tracked& owner, std::string_view icon_url,
         }
     }
     pictures().decodeFile(owner, file, FIT, square);
-}
-
-Asset<Texture> IconCache::builtIn(std::string_view icon_url) {
-    if (!isPlainName(icon_url) || !icon_url.ends_with(PNG)) return nullptr;
-    icon_url.remove_suffix(PNG.size());
-    const Asset<Picture> picture = findAsset<Picture>(fmt::format("apps/{}", icon_url));
-    return picture ? Texture::fromBitmap(iconOf(*picture->texture, picture->region)) : nullptr;
 }

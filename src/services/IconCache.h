@@ -23,6 +23,4 @@ public:
     /// frame, unless `owner` is gone.
     static void read(const Tracked& owner, std::string_view icon_url,
                      const std::function<void(Asset<Texture>)>& callback);
-    /// "kite.png" is the picture `apps/kite` of the content. Null when there is none.
-    static Asset<Texture> builtIn(std::string_view icon_url);
 };

@@ -36,13 +36,6 @@ std::string addressOf(const std::string& icon_url) {
     return whole ? icon_url : OtherApps::urlPrefix() + icon_url;
 }
 
-/// The kept icon, or else the one of the content.
-void readOffline(const std::string& icon_url, const std::function<void(Asset<Texture>)>& callback) {
-    IconCache::read(*ROOT::Instance(), icon_url, [icon_url, callback](const Asset<Texture>& kept) {
-        callback(kept ? kept : IconCache::builtIn(icon_url));
-    });
-}
-
 }  // namespace
 
 std::string OtherApps::urlPrefix() {
@@ -90,6 +83,11 @@ void OtherApps::loadFromLocal() {
 }
 
 void OtherApps::LoadIcons() {
+    if (recordApps.apps.size() > MOST_APPS) {
+        Log::warning("the list of other apps has {} entries, of which the first {} are kept",
+                     recordApps.apps.size(), MOST_APPS);
+        recordApps.apps.resize(MOST_APPS);
+    }
     const size_t total = recordApps.apps.size();
     iconTextures.assign(total, nullptr);
     if (total == 0) complete();
@@ -103,7 +101,7 @@ void OtherApps::LoadTexture(size_t index) {
     };
     const auto fetch = [icon_url, done] {
         const auto onAnswer = [icon_url, done](const Asset<Texture>& fetched) {
-            if (!fetched) return readOffline(icon_url, done);
+            if (!fetched) return IconCache::read(*ROOT::Instance(), icon_url, done);
             done(IconCache::keep(icon_url, *fetched));
         };
         fetchTexture(*ROOT::Instance(), addressOf(icon_url), IconCache::FIT, onAnswer);

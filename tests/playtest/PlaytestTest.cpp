@@ -1,6 +1,9 @@
 #include "playtest/Playtest.h"
 
+#include "minigames/GameDrive.h"
+#include "minigames/GameDriveVehicle.h"
 #include "platform/device/Screen.h"
+#include "playtest/players/Players.h"
 #include "support/LevelTest.h"
 
 namespace {
@@ -30,6 +33,13 @@ std::vector<std::string> allLevels() {
     return names;
 }
 
+/// A level's whole time limit and the start before it, or the longest idle run when it has none.
+std::optional<float> timeLimitOf(const std::string& scene) {
+    constexpr float START_SECONDS = 10;
+    const float limit = LEVELS::GetLevelByVisual(scene)->timeCooper;
+    return limit > 0 ? std::optional(limit + START_SECONDS) : std::nullopt;
+}
+
 class EveryLevelTest : public PlaytestTest, public testing::WithParamInterface<std::string> {};
 
 // The story test plays each of them by touch at 4:3.
@@ -41,7 +51,9 @@ TEST_P(EveryLevelTest, IsWonByMouseOnAWideScreen) {
 }
 
 TEST_P(EveryLevelTest, IsNotWonByDoingNothing) {
-    EXPECT_NE(run({.scene = GetParam(), .player = Player::Idle, .seconds = 150}).at(0).result, Outcome::Win);
+    const SceneReport report =
+        run({.scene = GetParam(), .player = Player::Idle, .seconds = timeLimitOf(GetParam())}).at(0);
+    EXPECT_NE(report.result, Outcome::Win);
 }
 
 TEST_P(EveryLevelTest, CanStillBeWonAfterTheMonkey) {
@@ -66,6 +78,59 @@ TEST_F(PlaytestTest, TheStoryIsPlayedFromTheBootScreenToTheEndAndThenTheBonusLev
     expected.insert(expected.end() - 2, "end");
     EXPECT_EQ(won, expected);
     expectTidy(reports);
+}
+
+TEST_F(PlaytestTest, DriverTurnsAwayFromARockThatHoldsTheBoatAndThenFollowsTheArrowOn) {
+    struct Hold {
+        const char* what;
+        Vec2 rock, waypoint;
+        /// Of the wheel before the driver takes it, clockwise.
+        float turn;
+    };
+    for (const Hold& hold : {
+             Hold{"a rock dead ahead, which the arrow points through", {0, 900}, {0, 2000}, 0},
+             Hold{"a rock in the corner with the lane's edge, which the arrow points past",
+                  {800, 1200},
+                  {500, 2500},
+                  130},
+         }) {
+        SCOPED_TRACE(hold.what);
+        restart();
+        provide("scenes/scene-25.xml",
+                fmt::format(R"(<scene><object name="GAME">
+            <GameDrive progress="#WAY" progressStars="#HEARTS" rule="#WHEEL" ruleRate="-0.35" pointer="#ARROW"
+                       vehicle="#BOAT" vehicleForce="1500" vehicleMaxSpeed="400" maxDist="3500" maxBumpCount="6"
+                       pointerDotRadius="300" pointerDots="#waypoint"/>
+            <object template="VOYAGE">
+              <change object="OVERLAY"><object name="HEARTS" template="COUNTER-HEARTS"/></change>
+            </object>
+            <object template="VOYAGE-ROCK" position="{} 0 {}"/>
+            <object name="waypoint" position="{} 0 {}"/>
+          </object></scene>)",
+                            hold.rock.x, hold.rock.y, hold.waypoint.x, hold.waypoint.y));
+        play("scene-25");
+        const Object& wheel = *find("WHEEL");
+        const auto rim = [&](float degrees) { return wheel.xy() + directionOf(-degrees) * 100.0f; };
+        input().fingerDown(0, rim(0));
+        for (int step = 1; step <= 10; ++step) {
+            runFrames();
+            input().fingerMove(0, rim(hold.turn * step / 10));
+        }
+        runFrames();
+        input().fingerUp(0);
+        const GameDriveVehicle& boat = *find("BOAT")->get<GameDriveVehicle>();
+        runFor(1);
+        ASSERT_TRUE(runUntil([&] { return length(boat.Velocity()) < 1; })) << "the boat is not held";
+        runFor(1);
+
+        const double start = now();
+        Child child(Child::Pointing::Touch, [&] {
+            runFrames();
+            if (since(start) > 60) throw std::runtime_error("the boat is still held");
+        });
+        playDrive(game<GameDrive>(), child);
+        EXPECT_EQ(result(), won(2));
+    }
 }
 
 TEST_F(PlaytestTest, TheSameSeedGivesTheSameRun) {

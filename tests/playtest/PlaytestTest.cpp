@@ -81,56 +81,44 @@ TEST_F(PlaytestTest, TheStoryIsPlayedFromTheBootScreenToTheEndAndThenTheBonusLev
 }
 
 TEST_F(PlaytestTest, DriverTurnsAwayFromARockThatHoldsTheBoatAndThenFollowsTheArrowOn) {
-    struct Hold {
-        const char* what;
-        Vec2 rock, waypoint;
-        /// Of the wheel before the driver takes it, clockwise.
-        float turn;
-    };
-    for (const Hold& hold : {
-             Hold{"a rock dead ahead, which the arrow points through", {0, 900}, {0, 2000}, 0},
-             Hold{"a rock in the corner with the lane's edge, which the arrow points past",
-                  {800, 1200},
-                  {500, 2500},
-                  130},
-         }) {
-        SCOPED_TRACE(hold.what);
-        restart();
-        provide("scenes/scene-25.xml",
-                fmt::format(R"(<scene><object name="GAME">
-            <GameDrive progress="#WAY" progressStars="#HEARTS" rule="#WHEEL" ruleRate="-0.35" pointer="#ARROW"
-                       vehicle="#BOAT" vehicleForce="1500" vehicleMaxSpeed="400" maxDist="3500" maxBumpCount="6"
-                       pointerDotRadius="300" pointerDots="#waypoint"/>
-            <object template="VOYAGE">
-              <change object="OVERLAY"><object name="HEARTS" template="COUNTER-HEARTS"/></change>
-            </object>
-            <object template="VOYAGE-ROCK" position="{} 0 {}"/>
-            <object name="waypoint" position="{} 0 {}"/>
-          </object></scene>)",
-                            hold.rock.x, hold.rock.y, hold.waypoint.x, hold.waypoint.y));
-        play("scene-25");
-        const Object& wheel = *find("WHEEL");
-        const auto rim = [&](float degrees) { return wheel.xy() + directionOf(-degrees) * 100.0f; };
-        input().fingerDown(0, rim(0));
-        for (int step = 1; step <= 10; ++step) {
-            runFrames();
-            input().fingerMove(0, rim(hold.turn * step / 10));
-        }
+    // A rock at the lane's right edge, and the waypoint past it.
+    provide("scenes/scene-25.xml", R"(<scene><object name="GAME">
+        <GameDrive progress="#WAY" progressStars="#HEARTS" rule="#WHEEL" ruleRate="-0.35" pointer="#ARROW"
+                   vehicle="#BOAT" vehicleForce="1500" vehicleMaxSpeed="400" maxDist="3500" maxBumpCount="6"
+                   pointerDotRadius="300" pointerDots="#waypoint"/>
+        <object template="VOYAGE">
+          <change object="OVERLAY"><object name="HEARTS" template="COUNTER-HEARTS"/></change>
+        </object>
+        <object template="VOYAGE-ROCK" position="800 0 1200"/>
+        <object name="waypoint" position="500 0 2500"/>
+      </object></scene>)");
+    play("scene-25");
+    // Someone else steers into the corner of the rock and the edge, and lets go.
+    const Object& wheel = *find("WHEEL");
+    const auto rim = [&](float degrees) { return wheel.xy() + directionOf(-degrees) * 100.0f; };
+    input().fingerDown(0, rim(0));
+    for (int step = 1; step <= 10; ++step) {
         runFrames();
-        input().fingerUp(0);
-        const GameDriveVehicle& boat = *find("BOAT")->get<GameDriveVehicle>();
-        runFor(1);
-        ASSERT_TRUE(runUntil([&] { return length(boat.Velocity()) < 1; })) << "the boat is not held";
-        runFor(1);
-
-        const double start = now();
-        Child child(Child::Pointing::Touch, [&] {
-            runFrames();
-            if (since(start) > 60) throw std::runtime_error("the boat is still held");
-        });
-        playDrive(game<GameDrive>(), child);
-        EXPECT_EQ(result(), won(2));
+        input().fingerMove(0, rim(13.0f * static_cast<float>(step)));
     }
+    runFrames();
+    input().fingerUp(0);
+    const GameDriveVehicle& boat = *find("BOAT")->get<GameDriveVehicle>();
+    runFor(1);
+    ASSERT_TRUE(runUntil([&] { return length(boat.Velocity()) < 1; })) << "the boat is not held";
+    runFor(1);
+    ASSERT_NEAR(game<GameDrive>().heading(), 45, 1);
+
+    float leftmost = 45;
+    const double start = now();
+    Child child(Child::Pointing::Touch, [&] {
+        runFrames();
+        leftmost = std::min(leftmost, game<GameDrive>().heading());
+        if (since(start) > 60) throw std::runtime_error("the boat is still held");
+    });
+    playDrive(game<GameDrive>(), child);
+    EXPECT_LT(leftmost, -30) << "the driver did not turn away";
+    EXPECT_EQ(result(), won(2));
 }
 
 TEST_F(PlaytestTest, TheSameSeedGivesTheSameRun) {

@@ -19,6 +19,8 @@ constexpr float STUCK_SECONDS = 1;
 constexpr float TURN_AWAY_SECONDS = 4;
 
 struct Sight {
+    /// False until the first look has sunk in, while the wheel is held as it is.
+    bool seen = false;
     /// Where the arrow points, which leans from the way that the vehicle is going.
     float wanted = 0;
     float speed = 0;
@@ -32,7 +34,8 @@ Sight look(const GameDrive& game) {
     // Straight on when it points back to something that was missed.
     const float lean = -angleFromTo(0, game.pointer->localAngle());
     const float wanted = std::abs(lean) > 90 ? 0 : course + lean;
-    return {.wanted = std::clamp(angleFromTo(0, wanted), -WIDEST_HEADING, WIDEST_HEADING),
+    return {.seen = true,
+            .wanted = std::clamp(angleFromTo(0, wanted), -WIDEST_HEADING, WIDEST_HEADING),
             .speed = speed,
             .heading = game.heading()};
 }
@@ -62,6 +65,10 @@ void playDrive(const GameDrive& game, Child& child) {
     double turnedAt = 0;
     while (game.isStarted()) {
         const Sight sight = seen(look(game));
+        if (!sight.seen) {
+            child.moveToward(rim());
+            continue;
+        }
         const bool going = sight.speed >= STANDING_SPEED;
         if (going) movedAt = now();
         if (!turningAway && since(movedAt) > STUCK_SECONDS) {

@@ -55,10 +55,9 @@ Pixel meanOf(const Bitmap& bitmap, glm::ivec2 from, glm::ivec2 to) {
     return {mean(sum.r, sum.a), mean(sum.g, sum.a), mean(sum.b, sum.a), mean(sum.a, area)};
 }
 
-/// The texture stretched to an icon.
-Bitmap iconOf(const Texture& texture) {
-    const Bitmap source = texture.readPixels();
-    const glm::ivec2 size = texture.size();
+/// The picture stretched to an icon.
+Bitmap iconOf(const Bitmap& source) {
+    const glm::ivec2 size(source.width, source.height);
     const auto sourceOf = [&](int x, int y) { return glm::ivec2(x, y) * size / IconCache::SIDE; };
 
     Bitmap icon(IconCache::SIDE, IconCache::SIDE);
@@ -71,14 +70,15 @@ Bitmap iconOf(const Texture& texture) {
 
 }  // namespace
 
-Asset<Texture> IconCache::keep(std::string_view icon_url, const Texture& icon) {
-    Bitmap square = iconOf(icon);
-    try {
-        replaceFile(fileOf(icon_url), square.toPng());
-    } catch (const std::system_error& failure) {
-        Log::warning("an icon can't be kept: {}", failure.what());
-    }
-    return Texture::fromBitmap(std::move(square));
+PictureDecoder::Finish IconCache::keeper(std::string_view icon_url) {
+    return [file = fileOf(icon_url)](Bitmap& icon) -> std::string {
+        icon = iconOf(icon);
+        try {
+            return replaceFileQuietly(file, icon.toPng());
+        } catch (const std::system_error& failure) {
+            return fmt::format("an icon can't be kept: {}", failure.what());
+        }
+    };
 }
 
 void IconCache::read(const Tracked& owner, std::string_view icon_url,
@@ -89,7 +89,7 @@ void IconCache::read(const Tracked& owner, std::string_view icon_url,
     const uintmax_t size = std::filesystem::file_size(file, missing);
     if (missing) return callback(nullptr);
     const auto square = [callback](const Asset<Texture>& icon) {
-        callback(icon ? Texture::fromBitmap(iconOf(*icon)) : nullptr);
+        callback(icon ? Texture::fromBitmap(iconOf(icon->readPixels())) : nullptr);
     };
 
     // One that this cache wrote is small, and quicker to decode than to hand on.

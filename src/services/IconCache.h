@@ -16,8 +16,9 @@ public:
     /// An icon is stretched to a square, so a downloaded one needs no more than this.
     static constexpr PictureFit FIT{.largest = {SIDE, SIDE}, .keepAspect = false};
 
-    /// Writes a PNG file into the data folder, and never outside it. Gives the icon as it was kept.
-    static Asset<Texture> keep(std::string_view icon_url, const Texture& icon);
+    /// For the decoding of a downloaded icon: makes it a square and writes that as a PNG file into the data
+    /// folder, and never outside it, on the decoder's worker, so that no frame waits for the disk.
+    static PictureDecoder::Finish keeper(std::string_view icon_url);
     /// Calls `callback` with the kept icon, or null when none was kept or its file is damaged. A file of an
     /// icon's size is read within this call; a larger one off the frame, and then the answer comes in a later
     /// frame, unless `owner` is gone.

@@ -102,9 +102,10 @@ void OtherApps::LoadTexture(size_t index) {
     const auto fetch = [icon_url, done] {
         const auto onAnswer = [icon_url, done](const Asset<Texture>& fetched) {
             if (!fetched) return IconCache::read(*ROOT::Instance(), icon_url, done);
-            done(IconCache::keep(icon_url, *fetched));
+            done(fetched);
         };
-        fetchTexture(*ROOT::Instance(), addressOf(icon_url), IconCache::FIT, onAnswer);
+        fetchTexture(*ROOT::Instance(), addressOf(icon_url), IconCache::FIT, onAnswer,
+                     IconCache::keeper(icon_url));
     };
     if (!loads().isRecent()) return fetch();
     IconCache::read(*ROOT::Instance(), icon_url, [done, fetch](const Asset<Texture>& kept) {

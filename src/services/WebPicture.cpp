@@ -14,15 +14,16 @@ void WebPicture::cancel() {
 }
 
 WebPicture fetchTexture(const Tracked& owner, const std::string& address, PictureFit fit,
-                        std::function<void(Asset<Texture>)> callback) {
+                        std::function<void(Asset<Texture>)> callback, PictureDecoder::Finish finish) {
     WebPicture picture;
     picture.stages = std::make_shared<WebPicture::Stages>();
     // The request calls back only while its owner is there, and in the same way hands the owner on.
     const auto onAnswer = [&owner, address, fit, stages = std::weak_ptr(picture.stages),
-                           callback = std::move(callback)](const WebResponse& response) mutable {
+                           callback = std::move(callback),
+                           finish = std::move(finish)](const WebResponse& response) mutable {
         if (!response.ok()) return callback(nullptr);
         const PictureRequest decoding =
-            pictures().decode(owner, address, response.body, fit, std::move(callback));
+            pictures().decode(owner, address, response.body, fit, std::move(callback), std::move(finish));
         if (const std::shared_ptr<WebPicture::Stages> kept = stages.lock()) kept->decoding = decoding;
     };
     picture.stages->download = web().get(owner, address, onAnswer);

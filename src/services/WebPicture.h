@@ -21,7 +21,7 @@ public:
 
 private:
     friend WebPicture fetchTexture(const Tracked&, const std::string&, PictureFit,
-                                   std::function<void(Asset<Texture>)>);
+                                   std::function<void(Asset<Texture>)>, PictureDecoder::Finish);
 
     struct Stages {
         WebRequest download;
@@ -33,8 +33,9 @@ private:
 
 /// Like `web().get`, for a PNG or JPEG file, which is decoded off the frame at no more pixels than `fit`
 /// allows. The texture is null when the request fails or the answer is neither, or a huge picture.
+/// `finish` runs on the decoder's worker, as `PictureDecoder::decode` says.
 WebPicture fetchTexture(const Tracked& owner, const std::string& address, PictureFit fit,
-                        std::function<void(Asset<Texture>)> callback);
+                        std::function<void(Asset<Texture>)> callback, PictureDecoder::Finish finish = {});
 
 /// For a picture that fills the screen.
 PictureFit fullScreenFit();

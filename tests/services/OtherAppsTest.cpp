@@ -194,7 +194,7 @@ TEST_F(OtherAppsTest, AListOfThousandsCostsNoMoreThanItsFirstApps) {
     size_t mostTransfers = 0;
     ASSERT_TRUE(runOnlineUntil([&] {
         mostTransfers = std::max(mostTransfers, web().transfers());
-        return !web().busy();
+        return !web().busy() && !pictures().busy();
     }));
     runFor(1);
     EXPECT_EQ(mostTransfers, Web::MOST_TRANSFERS);

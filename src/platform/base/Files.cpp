@@ -26,8 +26,8 @@ bool writeToDisk(const std::filesystem::path& path, std::string_view bytes) {
     return written && std::fclose(file.release()) == 0;
 }
 
-/// Makes the folder's list of names, and so a rename in it, outlast a power cut.
-void syncFolderOf(const std::filesystem::path& path) {
+/// Makes the folder's list of names, and so a rename in it, outlast a power cut. Gives back what went wrong.
+std::string syncFolderOf(const std::filesystem::path& path) {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const bool synced = handle >= 0 && fsync(handle) == 0;
@@ -35,9 +35,8 @@ void syncFolderOf(const std::filesystem::path& path) {
     if (handle >= 0) close(handle);
     // The new file is in place by now, so this is no failure to replace it; and some file systems can't
     // sync a folder at all.
-    if (!synced && cause != EINVAL) {
-        Log::warning("{} may not outlast a power cut: {}", path.string(), std::strerror(cause));
-    }
+    if (synced || cause == EINVAL) return {};
+    return fmt::format("{} may not outlast a power cut: {}", path.string(), std::strerror(cause));
 }
 
 }  // namespace
@@ -53,11 +52,15 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
 }
 
 void replaceFile(const std::filesystem::path& path, std::string_view bytes) {
-    const std::filesystem::path beside = path.string() + ".new";
-    if (writeToDisk(beside, bytes) && std::rename(beside.c_str(), path.c_str()) == 0) {
-        syncFolderOf(path);
-        return;
+    if (const std::string problem = replaceFileQuietly(path, bytes); !problem.empty()) {
+        Log::warning("{}", problem);
     }
+}
+
+std::string replaceFileQuietly(const std::filesystem::path& path, std::string_view bytes) {
+    const std::filesystem::path beside = path.string() + ".new";
+    if (writeToDisk(beside, bytes) && std::rename(beside.c_str(), path.c_str()) == 0)
+        return syncFolderOf(path);
     const int cause = errno;
     unlink(beside.c_str());
     throw std::system_error(cause, std::generic_category(), path.string());

@@ -12,3 +12,6 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 /// it, which is synced and renamed over it, and then the folder is synced. Throws `std::system_error` when
 /// it can't, leaving the old file as it was.
 void replaceFile(const std::filesystem::path& path, std::string_view bytes);
+/// The same for a thread that may not write to the log: gives back the warning that `replaceFile` would log
+/// when the new file is in place but the folder could not be synced, and else an empty text.
+std::string replaceFileQuietly(const std::filesystem::path& path, std::string_view bytes);

@@ -162,10 +162,11 @@ PictureDecoder::~PictureDecoder() {
 }
 
 PictureRequest PictureDecoder::decode(const Tracked& owner, std::string name, std::string bytes,
-                                      PictureFit fit, Callback callback) {
+                                      PictureFit fit, Callback callback, Finish finish) {
     auto work = std::make_shared<Work>();
     work->bytes = std::move(bytes);
     work->fit = fit;
+    work->finish = std::move(finish);
     return add(owner, std::move(name), std::move(work), std::move(callback));
 }
 
@@ -250,6 +251,10 @@ void PictureDecoder::runWorker() {
         try {
             if (!work->file.empty()) work->bytes = readFile(work->file).value_or("");
             decoded = decodePicture(work->bytes, work->fit, work->stop);
+            if (decoded.bitmap && work->finish && !work->stop) {
+                const std::scoped_lock one(finishing);
+                decoded.problem = work->finish(*decoded.bitmap);
+            }
         } catch (const std::exception& failure) {  // as a lack of memory
             decoded = {.problem = failure.what()};
         }

@@ -58,6 +58,10 @@ private:
 class PictureDecoder {
 public:
     using Callback = std::function<void(Asset<Texture>)>;
+    /// Runs on the worker after a picture is decoded, and may change it or keep it somewhere; it must touch
+    /// nothing of the engine, the log included. These steps run one at a time, so two that write the same
+    /// file don't meet. What one gives back, unless empty, is logged as a warning.
+    using Finish = std::function<std::string(Bitmap&)>;
 
     /// A picture whose header declares more is refused before it is decoded. A strip may be longer than the
     /// side of the largest square, but no larger in all.
@@ -78,7 +82,7 @@ public:
     /// fits `fit`. It is null when the bytes are no PNG or JPEG, a damaged or a huge one: a warning that
     /// begins with `name` tells which.
     PictureRequest decode(const Tracked& owner, std::string name, std::string bytes, PictureFit fit,
-                          Callback callback);
+                          Callback callback, Finish finish = {});
     /// The same for a file, which is read on the worker.
     PictureRequest decodeFile(const Tracked& owner, const std::filesystem::path& file, PictureFit fit,
                               Callback callback);
@@ -100,6 +104,7 @@ private:
         std::string bytes;
         std::filesystem::path file;
         PictureFit fit;
+        Finish finish;
         std::atomic<bool> stop = false;
         bool done = false;  ///< under the lock, as the result
         DecodedPicture result;
@@ -121,6 +126,7 @@ private:
     uint64_t lastId = 0;
 
     mutable std::mutex mutex;
+    std::mutex finishing;
     std::condition_variable wake;
     std::condition_variable finished;
     std::deque<std::shared_ptr<Work>> queue;

@@ -169,4 +169,25 @@ TEST_F(PictureDecoderTest, ACancelledRequestIsNotAnsweredAndTheRestAre) {
     EXPECT_THAT(logged, testing::Contains(HasSubstr("a picture: not a PNG or JPEG")));
 }
 
+TEST_F(PictureDecoderTest, AFinishingStepRunsBesideTheFramesAndItsWordIsLogged) {
+    const std::thread::id main = std::this_thread::get_id();
+    std::thread::id finishedOn;
+    pictures().decode(
+        content(), "an icon", halves(4, 4), {{4, 4}},
+        [this](const Asset<Texture>& texture) { answers.push_back(texture); },
+        [&](Bitmap& bitmap) {
+            finishedOn = std::this_thread::get_id();
+            bitmap = Bitmap(2, 2, GREEN);
+            return std::string("kept, but not for long");
+        });
+    pictures().wait();
+    runFrames();
+    ASSERT_EQ(answers.size(), 1u);
+    ASSERT_TRUE(answers[0]);
+    EXPECT_EQ(answers[0]->size(), Vec2(2, 2));
+    EXPECT_EQ(answers[0]->readPixels().at(1, 1), GREEN);
+    EXPECT_NE(finishedOn, main);
+    EXPECT_THAT(logged, testing::Contains(HasSubstr("an icon: kept, but not for long")));
+}
+
 }  // namespace

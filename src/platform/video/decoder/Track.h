@@ -9,21 +9,7 @@ extern "C" {
 #include <memory>
 #include <string_view>
 
-template <auto Free>
-struct Release {
-    template <class T>
-    void operator()(T* thing) const {
-        if constexpr (std::is_invocable_v<decltype(Free), T*>) {
-            Free(thing);
-        } else {
-            Free(&thing);
-        }
-    }
-};
-
-/// Owns one of FFmpeg's objects.
-template <class T, auto Free>
-using Owned = std::unique_ptr<T, Release<Free>>;
+#include "platform/base/Owned.h"
 
 /// Gives `result` back, unless it is one of FFmpeg's errors: those are thrown.
 int checked(int result);

@@ -15,7 +15,7 @@
 /// How a component becomes a body in the world (`sync`):
 /// - A dynamic `RigidBody` is one `WorldBody`, whose shape joins the volumes of all the solid colliders that
 ///   belong to it.
-/// - A kinematic `RigidBody` is one `WorldBody` without a shape, so that hinges can hold it.
+/// - A kinematic `RigidBody` is one `WorldBody` without a shape, for its hinges to hold.
 /// - Each trigger, each collider of a kinematic body and each collider without a body is a `WorldBody` of its
 ///   own, which knows the `RigidBody` that it belongs to.
 /// - A `HingeJoint` is a `WorldHinge` between the world bodies of its two `RigidBody`s, or of its own and the
@@ -74,7 +74,9 @@ private:
     WorldBody* worldBodyOf(const Ref<RigidBody>& body);
     void removeHingesOf(const WorldBody& body);
     int substepsNeeded() const;
+    /// Not when they are parts of one `RigidBody`, or a hinge joins their bodies.
     bool mayCollide(const WorldBody& a, const WorldBody& b) const;
+    // Around the solver of each substep.
     void mixMaterials();
     void recordContacts();
     template <class Visit>

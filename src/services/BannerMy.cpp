@@ -125,7 +125,9 @@ const RecordAdsData* BannerMy::GetNextAds() const {
 std::optional<int64_t> BannerMy::GetShowDate(const RecordAdsData& entry) const {
     const RecordAdsState* state = GetState(entry.ads_id.value_or(""));
     if (!state) return std::nullopt;
-    return state->date + TICKS_PER_MINUTE * (state->clicked ? MINUTES_AFTER_A_CLICK : entry.delay_mins);
+    // The date and the delay come from files and the server, so their sum stops at the ends of time.
+    return addSaturated(state->date,
+                        TICKS_PER_MINUTE * (state->clicked ? MINUTES_AFTER_A_CLICK : entry.delay_mins));
 }
 
 void BannerMy::Prepare() {
@@ -133,8 +135,8 @@ void BannerMy::Prepare() {
     if (!adsNext || iePrepare.pending() || (adsTexture && adsTextureUrl == adsNext->pic_url)) return;
     adsTexture = nullptr;
     adsTextureUrl = adsNext->pic_url.value_or("");
-    iePrepare =
-        fetchTexture(*this, adsTextureUrl, [this](const Asset<Texture>& texture) { adsTexture = texture; });
+    iePrepare = fetchTexture(*this, adsTextureUrl, fullScreenFit(),
+                             [this](const Asset<Texture>& texture) { adsTexture = texture; });
 }
 
 void BannerMy::requestRewardedVideo() {

@@ -7,6 +7,7 @@
 #include "core/ACCOUNT.h"
 #include "core/BuildSettings.h"
 #include "platform/Engine.h"
+#include "platform/base/Log.h"
 
 namespace {
 
@@ -104,6 +105,13 @@ const std::vector<RecordAdsData>& RecordAds::entries() const {
     return ads ? *ads : none;
 }
 
+void RecordAds::keepFirstEntries() {
+    if (!ads || ads->size() <= MOST_ADS) return;
+    Log::warning("the ad configuration has {} entries, of which the first {} are kept", ads->size(),
+                 MOST_ADS);
+    ads->resize(MOST_ADS);
+}
+
 void RecordAds::mergeInto(AdIds& ids) const {
     if (!ads) return;
     for (const MergedId& id : MERGED_IDS) {
@@ -126,7 +134,7 @@ void RecordAdsState::describe(Fields& fields) {
 }
 
 std::string RecordAdsState::ToString() const {
-    const int64_t seconds = (dateNow() - date) / TICKS_PER_SECOND;
+    const int64_t seconds = subtractSaturated(dateNow(), date) / TICKS_PER_SECOND;  // the date may be any
     return fmt::format("{{ads_id={}, clicked={}, date={}, mins={}, secs={}}}", ads_id, clicked, date,
                        seconds / 60 % 60, seconds % 60);
 }

@@ -1,6 +1,9 @@
 #include "platform/audio/AudioSource.h"
+#include "platform/device/Screen.h"
+#include "platform/ui/Image.h"
 #include "platform/video/Videos.h"
 #include "services/BannerMy.h"
+#include "services/BannerMyBanner.h"
 #include "services/BannerMyShowController.h"
 #include "services/ServicesTest.h"
 #include "support/Screenshot.h"
@@ -97,6 +100,32 @@ TEST_F(OwnAdsTest, TheServerCanNeitherReadNorOpenWhatIsOnTheMachine) {
     EXPECT_THAT(strip(), Shows(RED));
     finger.tap(STRIP);
     EXPECT_THAT(device().openedAddresses(), IsEmpty());
+}
+
+TEST_F(OwnAdsTest, EachPictureIsKeptAtTheSizeThatItIsShownWith) {
+    screen().width = 512;
+    screen().height = 384;  // so the strip is 283 x 35 pixels
+    settings().adsMode = true;
+    server.serve("/wide", png(RED, 4096, 512));
+    server.serve("/photo", testPhoto());
+    server.serve("/huge", png(GREEN, 4096, 4096));
+    const std::string delay = "<banner_delay>2</banner_delay>";
+    startUp({entry("a", "banner_url", "/wide", delay), entry("b", "banner_url", "/photo", delay),
+             entry("c", "pic_url", "/huge")});
+    openEmptyScreen();
+    const auto strip = [] { return BannerMyBanner::Instance()->banner->texture; };
+    runOnlineFor(1);
+    EXPECT_EQ(strip()->size(), Vec2(280, 35));
+    EXPECT_EQ(strip()->readPixels().at(140, 17), RED);
+    runOnlineFor(2);
+    EXPECT_EQ(strip()->size(), Vec2(47, 35));
+    EXPECT_THAT(strip()->readPixels().at(23, 30), Shows(RED));
+
+    askForReward();
+    runOnlineFor(0.1);
+    const Asset<Texture> full = BannerMyShowController::Instance()->image->texture;
+    EXPECT_EQ(full->size(), Vec2(384, 384));
+    EXPECT_EQ(full->readPixels().at(192, 192), GREEN);
 }
 
 TEST_F(OwnAdsTest, AVideoAdPlaysThroughToItsPictureAndCloseButton) {
@@ -197,6 +226,35 @@ TEST_F(OwnAdsTest, TheHistoryChoosesTheNextAdAndItsTime) {
     ASSERT_NE(own.GetState(1), nullptr);
     EXPECT_TRUE(own.GetState(1)->clicked);
     EXPECT_NEAR(own.GetState(1)->date / 1e7, 11'644'473'600 + calendarNow() + 601, 2);
+}
+
+TEST_F(OwnAdsTest, DatesAndDelaysAtTheEndsOfTheirNumbersDontOverflow) {
+    constexpr int64_t EARLIEST = std::numeric_limits<int64_t>::min();
+    constexpr int64_t LATEST = std::numeric_limits<int64_t>::max();
+    startUp({entry("fresh", "pic_url", "/green"),
+             entry("late", "pic_url", "/red", "<delay_mins>2147483647</delay_mins>"),
+             entry("clicked", "pic_url", "/red"),
+             entry("early", "pic_url", "/blue", "<delay_mins>-2147483648</delay_mins>"),
+             entry("elsewhere", "pic_url", "/red", "<app_ids><string>other</string></app_ids>")});
+    // The first ad is chosen before the edited history is read, and the others after.
+    XMLStoreClass::SaveToEncrypted(std::vector<RecordAdsState>{{"late", false, LATEST},
+                                                               {"clicked", true, LATEST},
+                                                               {"early", false, EARLIEST},
+                                                               {"elsewhere", false, EARLIEST}},
+                                   BannerMy::states_path);
+    BannerMy::Instance()->LoadStates();
+    for (int showing = 0; showing < 3; ++showing) {
+        ASSERT_TRUE(BANNER::HasRewardedVideo()) << showing;
+        askForReward();
+        runFrames();
+        click(*closeButton());
+        settle();
+    }
+    EXPECT_THAT(takeEvents(), ElementsAre("MyBanner.fresh: value=Closed", "MyBanner.early: value=Closed",
+                                          "MyBanner.early: value=Closed"));
+    EXPECT_THAT(logged,
+                testing::Contains(testing::AllOf(testing::HasSubstr("{ads_id=fresh, clicked=false, date="),
+                                                 testing::HasSubstr(", mins=0, secs=0}"))));
 }
 
 TEST_F(OwnAdsTest, ALevelsVideoPlaysBeforeTheNextLevel) {

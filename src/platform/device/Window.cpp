@@ -8,6 +8,7 @@
 
 #include "platform/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/base/Owned.h"
 #include "platform/device/Device.h"
 #include "platform/device/Screen.h"
 #include "platform/device/WindowEvents.h"
@@ -22,8 +23,9 @@ constexpr int FRAME_RATE = 60;
 constexpr int BACKGROUND_WAIT_MS = 100;
 constexpr int DEPTH_BITS = 24;
 
-template <class T>
-using Owned = std::unique_ptr<T, void (*)(T*)>;
+using OwnedWindow = Owned<SDL_Window, SDL_DestroyWindow>;
+using OwnedContext = Owned<void, SDL_GL_DeleteContext>;
+using OwnedSensor = Owned<SDL_Sensor, SDL_SensorClose>;
 
 [[noreturn]] void fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -51,7 +53,7 @@ struct VideoSystem {
     ~VideoSystem() { SDL_Quit(); }
 };
 
-Owned<SDL_Window> openWindow(const Window::Setup& setup) {
+OwnedWindow openWindow(const Window::Setup& setup) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -64,22 +66,22 @@ Owned<SDL_Window> openWindow(const Window::Setup& setup) {
     SDL_Window* window = SDL_CreateWindow(setup.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           setup.width, setup.height, flags);
     if (!window) fail("the window can't be opened");
-    return {window, SDL_DestroyWindow};
+    return OwnedWindow(window);
 }
 
-Owned<void> makeContext(SDL_Window& window) {
+OwnedContext makeContext(SDL_Window& window) {
     const SDL_GLContext context = SDL_GL_CreateContext(&window);
     if (!context) fail("the display has no OpenGL ES 2.0");
-    return {context, SDL_GL_DeleteContext};
+    return OwnedContext(context);
 }
 
 /// Null when there is none.
-Owned<SDL_Sensor> openAccelerometer() {
+OwnedSensor openAccelerometer() {
     const int count = SDL_InitSubSystem(SDL_INIT_SENSOR) == 0 ? SDL_NumSensors() : 0;
     for (int i = 0; i < count; ++i) {
-        if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) return {SDL_SensorOpen(i), SDL_SensorClose};
+        if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) return OwnedSensor(SDL_SensorOpen(i));
     }
-    return {nullptr, SDL_SensorClose};
+    return nullptr;
 }
 
 Screen::Orientation orientationOf(int display) {
@@ -116,9 +118,9 @@ struct Window::Native {
     explicit Native(const Setup& setup) : window(openWindow(setup)), context(makeContext(*window)) {}
 
     VideoSystem system;
-    Owned<SDL_Window> window;
-    Owned<void> context;
-    Owned<SDL_Sensor> accelerometer = openAccelerometer();
+    OwnedWindow window;
+    OwnedContext context;
+    OwnedSensor accelerometer = openAccelerometer();
     WindowEvents events;
     Clock::duration period{};
     Clock::time_point frameDue;

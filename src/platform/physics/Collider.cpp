@@ -33,7 +33,7 @@ Vec3 Collider::pictureSize() const {
     return renderer ? renderer->localBounds().size() : Vec3(1);
 }
 
-Vec3 Collider::stretch() const {
+Vec3 Collider::worldScale() const {
     const Mat4& axes = object().matrix();
     return {length(axes[0]), length(axes[1]), length(axes[2])};
 }
@@ -47,8 +47,8 @@ void Collider::onDisable() {
 }
 
 Volume BoxCollider::volume() const {
-    return {Volume::Shape::Box, object().toWorld(center()), stanceOf(object()).rotation,
-            abs(size()) * stretch() / 2.f};
+    return {Volume::Shape::Box, object().toWorld(center()), worldPoseOf(object()).rotation,
+            abs(size()) * worldScale() / 2.f};
 }
 
 void BoxCollider::describe(Fields& fields) {
@@ -63,8 +63,8 @@ float SphereCollider::radius() const {
 }
 
 Volume SphereCollider::volume() const {
-    const float scale = std::max(stretch().x, stretch().y);
-    return {Volume::Shape::Ball, object().toWorld(center()), stanceOf(object()).rotation,
+    const float scale = std::max(worldScale().x, worldScale().y);
+    return {Volume::Shape::Sphere, object().toWorld(center()), worldPoseOf(object()).rotation,
             Vec3(std::abs(radius()) * scale)};
 }
 

@@ -29,8 +29,8 @@ public:
 protected:
     /// That of a cube of 1 for an object without a picture.
     Vec3 pictureSize() const;
-    /// How much the world stretches each of the object's axes.
-    Vec3 stretch() const;
+    /// The object's scale in the world, along each of its own axes.
+    Vec3 worldScale() const;
 
 private:
     virtual bool fitsPicture() const = 0;

@@ -27,23 +27,31 @@ void Physics::step() {
         return;
     }
     if (!simulation) simulation = std::make_unique<Simulation>();
-    showBodies(1);  // colliders are measured where the bodies truly are
-    simulation->mirror(bodies, colliders, hinges);
-    simulation->advance(gravity());
-    showBodies(1);
-    simulation->tellContacts();
+    // The order of a step, all in one place:
+    // 1. Bodies take over what game code did to their objects since the last step, and the objects stand
+    //    where the bodies truly are, so that the colliders are measured there.
+    placeObjects(1);
+    // 2. The world is made to match the components, which may have changed in any way.
+    simulation->sync(bodies, colliders, hinges);
+    // 3. It steps, and the dynamic bodies take the motion that it gave them.
+    simulation->step(gravity());
+    // 4. Their objects follow.
+    placeObjects(1);
+    // 5. The contacts that began are told last, since their listeners may change or delete anything.
+    simulation->reportContacts();
 }
 
 void Physics::interpolate(float share) {
-    if (std::ranges::any_of(bodies, &RigidBody::interpolate)) showBodies(share);
+    if (std::ranges::any_of(bodies, &RigidBody::interpolate)) placeObjects(share);
 }
 
-void Physics::showBodies(float share) {
-    // Placing a body drags along those below it. So all are read before any is placed, and parents go first.
-    for (RigidBody* const body : bodies) body->followObject();
+void Physics::placeObjects(float share) {
+    // Placing an object drags along those below it. So all are read before any is placed, and parents go
+    // first.
+    for (RigidBody* const body : bodies) body->takeObjectPose();
     std::ranges::sort(bodies, {},
                       [](RigidBody* body) { return std::pair(depthOf(body->object()), body->serial()); });
-    for (RigidBody* const body : bodies) body->show(share);
+    for (RigidBody* const body : bodies) body->placeObject(share);
 }
 
 Physics& physics() {

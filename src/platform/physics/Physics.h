@@ -19,7 +19,11 @@ struct RayHit {
     float distance = 0;
 };
 
-/// Casts rays at the colliders, and moves the bodies. While there is no body, a frame costs nothing.
+/// Casts rays at the colliders, and moves the bodies. One belongs to the engine.
+///
+/// The components enter the lists below while they run. Casts ask the colliders themselves; a step hands the
+/// lists to a `Simulation`, which builds the physics world from them. While there is no body, there is no
+/// world, and a frame costs nothing.
 class Physics {
 public:
     static constexpr float UNLIMITED = std::numeric_limits<float>::infinity();
@@ -32,7 +36,7 @@ public:
 
     std::optional<RayHit> raycast(const Ray& ray, float maxDistance = UNLIMITED) const;
     std::vector<RayHit> raycastAll(const Ray& ray, float maxDistance = UNLIMITED) const;
-    /// Sweeps a ball along the ray.
+    /// Sweeps a sphere along the ray.
     std::optional<RayHit> sphereCast(const Ray& ray, float radius, float maxDistance = UNLIMITED) const;
 
     Vec3 gravity() const;
@@ -49,7 +53,9 @@ private:
     friend class PhysicsComponent;
     friend class RigidBody;
 
-    void showBodies(float share);
+    /// Takes over what others did to the objects of the bodies, then puts them that share of the way through
+    /// the last step.
+    void placeObjects(float share);
 
     // Those that are running.
     std::vector<Collider*> colliders;
@@ -58,7 +64,7 @@ private:
     std::vector<Gravity*> gravities;
 
     uint64_t lastSerial = 0;
-    std::unique_ptr<Simulation> simulation;  ///< only while there are bodies
+    std::unique_ptr<Simulation> simulation;  ///< the physics world, only while there are bodies
 };
 
 Physics& physics();

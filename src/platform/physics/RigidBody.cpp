@@ -18,19 +18,19 @@ void RigidBody::keepInPlane() {
 }
 
 void RigidBody::setVelocity(Vec3 velocity) {
-    if (takes(velocity)) linear = velocity;
+    if (accepts(velocity)) linear = velocity;
 }
 
 void RigidBody::setAngularVelocity(Vec3 velocity) {
-    if (takes(velocity)) angular = velocity;
+    if (accepts(velocity)) angular = velocity;
 }
 
 void RigidBody::addForce(Vec3 force) {
-    if (takes(force)) impulse += force * dt();
+    if (accepts(force)) impulse += force * dt();
 }
 
 void RigidBody::addTorque(Vec3 torque) {
-    if (takes(torque)) angularImpulse += torque * dt();
+    if (accepts(torque)) angularImpulse += torque * dt();
 }
 
 void RigidBody::sleep() {
@@ -40,7 +40,7 @@ void RigidBody::sleep() {
 
 void RigidBody::wakeUp() {
     asleep = false;
-    roused = true;
+    wokenSinceStep = true;
 }
 
 void RigidBody::describe(Fields& fields) {
@@ -55,7 +55,7 @@ void RigidBody::describe(Fields& fields) {
 }
 
 void RigidBody::onEnable() {
-    stance = formerStance = shownStance = stanceOf(object());
+    pose = previousPose = shownPose = worldPoseOf(object());
     physics().bodies.push_back(this);
 }
 
@@ -63,7 +63,7 @@ void RigidBody::onDisable() {
     std::erase(physics().bodies, this);
 }
 
-bool RigidBody::takes(Vec3 motion) {
+bool RigidBody::accepts(Vec3 motion) {
     if (!isFinite(motion)) {
         Log::error("{}: refused a motion that is no finite number", path());
         return false;
@@ -72,22 +72,22 @@ bool RigidBody::takes(Vec3 motion) {
     return true;
 }
 
-void RigidBody::followObject() {
+void RigidBody::takeObjectPose() {
     // Place and turn are taken apart: steering a body must not pull it back to where it is shown.
-    const Stance seen = stanceOf(object());
-    if (seen.position != shownStance.position) stance.position = formerStance.position = seen.position;
-    if (seen.rotation != shownStance.rotation) stance.rotation = formerStance.rotation = seen.rotation;
-    shownStance = seen;
+    const WorldPose seen = worldPoseOf(object());
+    if (seen.position != shownPose.position) pose.position = previousPose.position = seen.position;
+    if (seen.rotation != shownPose.rotation) pose.rotation = previousPose.rotation = seen.rotation;
+    shownPose = seen;
 }
 
-void RigidBody::show(float share) {
+void RigidBody::placeObject(float share) {
     if (isKinematic) return;
-    Stance wanted = stance;
+    WorldPose wanted = pose;
     if (interpolate && share < 1) {
-        wanted = {formerStance.position + (stance.position - formerStance.position) * share,
-                  slerp(formerStance.rotation, stance.rotation, share)};
+        wanted = {previousPose.position + (pose.position - previousPose.position) * share,
+                  slerp(previousPose.rotation, pose.rotation, share)};
     }
-    const Stance seen = stanceOf(object());
-    if (seen.position != wanted.position || seen.rotation != wanted.rotation) setStance(object(), wanted);
-    shownStance = stanceOf(object());
+    const WorldPose seen = worldPoseOf(object());
+    if (seen.position != wanted.position || seen.rotation != wanted.rotation) setWorldPose(object(), wanted);
+    shownPose = worldPoseOf(object());
 }

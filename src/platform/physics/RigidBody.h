@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/physics/PhysicsComponent.h"
-#include "platform/physics/Stance.h"
+#include "platform/physics/WorldPose.h"
 
 /// A choice among the world's axes, written in a scene as its letters: "xy".
 struct Axes {
@@ -49,27 +49,27 @@ public:
     void describe(Fields& fields) override;
 
 private:
-    friend class Actor;
+    friend class WorldBody;
     friend class Physics;
     friend class Simulation;
 
     void onEnable() override;
     void onDisable() override;
     /// Refuses what is no finite number, and wakes the body for anything else but zero.
-    bool takes(Vec3 motion);
-    /// Takes over what others have done to the object since `show`.
-    void followObject();
-    /// Puts the object that share of the way through the last step.
-    void show(float share);
+    bool accepts(Vec3 motion);
+    /// Takes over what others have done to the object since `placeObject`.
+    void takeObjectPose();
+    /// Puts the object that share of the way from `previousPose` to `pose`.
+    void placeObject(float share);
 
     Vec3 linear{0};
     Vec3 angular{0};
     Vec3 impulse{0};  ///< gathered for the next step
     Vec3 angularImpulse{0};
     bool asleep = false;
-    bool roused = false;  ///< woken since the last step
+    bool wokenSinceStep = false;
 
-    Stance stance;
-    Stance formerStance;
-    Stance shownStance;
+    WorldPose pose;          ///< after the last step, or as game code set it since
+    WorldPose previousPose;  ///< before the last step
+    WorldPose shownPose;     ///< the object's, as `placeObject` left it
 };

@@ -46,9 +46,9 @@ std::optional<float> sweepToBox(const Ray& ray, float radius, Vec3 halfSize) {
     return travelled;
 }
 
-std::optional<float> sweepToBall(const Ray& ray, float radius, float ballRadius) {
-    const float reach = radius + ballRadius;
-    if (length(ray.origin) < ballRadius) return std::nullopt;
+std::optional<float> sweepToSphere(const Ray& ray, float radius, float sphereRadius) {
+    const float reach = radius + sphereRadius;
+    if (length(ray.origin) < sphereRadius) return std::nullopt;
     if (length(ray.origin) <= reach) return 0.f;
     const float toNearest = -dot(ray.origin, ray.direction);
     const float miss = length(ray.at(toNearest));
@@ -64,13 +64,13 @@ bool Volume::empty() const {
 
 Vec3 Volume::nearestTo(Vec3 point) const {
     const Vec3 offset = point - center;
-    if (shape == Shape::Ball) return center + unit(offset) * std::min(length(offset), halfSize.x);
+    if (shape == Shape::Sphere) return center + unit(offset) * std::min(length(offset), halfSize.x);
     return center + rotation * clamp(conjugate(rotation) * offset, -halfSize, halfSize);
 }
 
 std::optional<float> Volume::distanceAlong(const Ray& ray, float radius) const {
     if (empty()) return std::nullopt;
     const Ray own{conjugate(rotation) * (ray.origin - center), conjugate(rotation) * ray.direction};
-    if (shape == Shape::Ball) return sweepToBall(own, radius, halfSize.x);
+    if (shape == Shape::Sphere) return sweepToSphere(own, radius, halfSize.x);
     return radius > 0 ? sweepToBox(own, radius, halfSize) : enterBox(own, halfSize);
 }

@@ -4,14 +4,17 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/base/Log.h"
 #include "platform/physics/bullet/Convert.h"
 
 namespace {
 
-using Kind = Actor::Role::Kind;
+using Kind = WorldBody::Role::Kind;
 
 constexpr double WORLD_REACH = 1e6;
-constexpr unsigned MOST_ACTORS = 16384;
+/// Bullet's broadphase has room for this many world bodies, the ground among them. It checks nothing when it
+/// runs out, so the simulation counts for it.
+constexpr unsigned MOST_BODIES = 16384;
 constexpr int SOLVER_ROUNDS = 20;
 /// The fewest keep chains taut; more keep a fast body from passing through a wall.
 constexpr double FEWEST_SUBSTEPS = 4;
@@ -29,120 +32,170 @@ Simulation::World::World(Simulation& owner)
 }
 
 void Simulation::World::solveConstraints(btContactSolverInfo& info) {
-    owner.prepareContacts();
+    owner.mixMaterials();
     btDiscreteDynamicsWorld::solveConstraints(info);
-    owner.noteContacts();
+    owner.recordContacts();
 }
 
 // The broadphase is swept axes without a tree for rays: Bullet's trees balance themselves by address.
 Simulation::Simulation()
-    : broadphase(btVector3(1, 1, 1) * -WORLD_REACH, btVector3(1, 1, 1) * WORLD_REACH, MOST_ACTORS, nullptr,
+    : broadphase(btVector3(1, 1, 1) * -WORLD_REACH, btVector3(1, 1, 1) * WORLD_REACH, MOST_BODIES, nullptr,
                  true) {}
 
-void Simulation::mirror(std::span<RigidBody* const> bodies, std::span<Collider* const> colliders,
-                        std::span<HingeJoint* const> joints) {
-    for (auto& [serial, actor] : actors) actor.wanted = false;
-    for (auto& [serial, hinge] : hinges) hinge.wanted = false;
-    freeBodies.clear();
+void Simulation::sync(std::span<RigidBody* const> rigidBodies, std::span<Collider* const> colliders,
+                      std::span<HingeJoint* const> joints) {
+    for (auto& [serial, body] : bodies) body.kept = false;
+    for (auto& [serial, hinge] : hinges) hinge.kept = false;
+    dynamicBodies.clear();
+    leftOut = 0;
+    removedGone = false;
 
-    for (RigidBody* const body : bodies) {
-        if (!body->simulated()) continue;
-        Actor& actor =
-            place(*body, {body->isKinematic ? Kind::Placed : Kind::Free, body->serial()}, body->stance);
-        if (!body->isKinematic) freeBodies.emplace_back(body, &actor);
+    // Bodies come first, so that their colliders and hinges find them.
+    for (RigidBody* const rigidBody : rigidBodies) {
+        if (!rigidBody->simulated()) continue;
+        const WorldBody::Role role{rigidBody->isKinematic ? Kind::Kinematic : Kind::Dynamic,
+                                   rigidBody->serial()};
+        WorldBody* const body = bodyFor(*rigidBody, role, rigidBody->pose);
+        if (body && !rigidBody->isKinematic) dynamicBodies.emplace_back(rigidBody, body);
     }
     for (Collider* const collider : colliders) {
-        if (collider->simulated()) mirrorCollider(*collider);
+        if (collider->simulated()) syncCollider(*collider);
     }
     for (HingeJoint* const joint : joints) {
-        if (joint->simulated()) mirrorJoint(*joint);
+        if (joint->simulated()) syncHinge(*joint);
     }
 
-    const auto unwanted = [](const auto& entry) { return !entry.second.wanted; };
-    std::erase_if(hinges, unwanted);
-    std::erase_if(actors, unwanted);
-    for (auto& [serial, actor] : actors) actor.settle();
-}
+    // Hinges go before the bodies that they hold.
+    const auto notKept = [](const auto& entry) { return !entry.second.kept; };
+    std::erase_if(hinges, notKept);
+    std::erase_if(bodies, notKept);
+    for (auto& [serial, body] : bodies) body.commit();
 
-Actor& Simulation::place(const PhysicsComponent& component, Actor::Role role, const Stance& stance) {
-    const auto found = actors.find(component.serial());
-    if (found != actors.end() && found->second.role != role) {
-        releaseHinges(found->second);
-        actors.erase(found);
+    if (leftOut > 0 && !reportedLeftOut) {
+        Log::error("The physics world has room for {} colliders and bodies; {} more are left out of it",
+                   MOST_BODIES - 1, leftOut);
+        reportedLeftOut = true;
     }
-    Actor& actor = actors.try_emplace(component.serial(), world, role, stance).first->second;
-    actor.wanted = true;
-    actor.placeAt(stance);
-    return actor;
 }
 
-void Simulation::mirrorCollider(Collider& collider) {
-    const Ref<RigidBody> body = collider.body();
+WorldBody* Simulation::bodyFor(const PhysicsComponent& component, WorldBody::Role role,
+                               const WorldPose& pose) {
+    auto found = bodies.find(component.serial());
+    if (found != bodies.end() && found->second.role != role) {
+        removeHingesOf(found->second);
+        bodies.erase(found);
+        found = bodies.end();
+    }
+    if (found == bodies.end()) {
+        if (!hasRoom()) {
+            ++leftOut;
+            return nullptr;
+        }
+        found = bodies.try_emplace(component.serial(), world, role, pose).first;
+        found->second.component = component;
+    }
+    WorldBody& body = found->second;
+    body.kept = true;
+    body.moveTo(pose);
+    return &body;
+}
+
+bool Simulation::hasRoom() {
+    const auto roomLeft = [this] { return bodies.size() + 1 < MOST_BODIES; };  // the ground holds one place
+    if (roomLeft() || removedGone) return roomLeft();
+    // Bodies whose components have gone since the last step are otherwise removed only at the end of this
+    // one, and a scene that replaces many with as many would leave some out for a step.
+    removedGone = true;
+    for (auto each = bodies.begin(); each != bodies.end();) {
+        const WorldBody& body = each->second;
+        if (body.kept || (body.component && body.component->simulated())) {
+            ++each;
+            continue;
+        }
+        removeHingesOf(body);
+        each = bodies.erase(each);
+    }
+    return roomLeft();
+}
+
+void Simulation::syncCollider(Collider& collider) {
+    const Ref<RigidBody> rigidBody = collider.body();
     const Volume volume = collider.volume();
-    if (volume.empty() || (body && !body->simulated())) return;
-    if (body && !body->isKinematic && !collider.isTrigger) return actorOf(body)->gather(collider, volume);
+    if (volume.empty() || (rigidBody && !rigidBody->simulated())) return;
+    if (rigidBody && !rigidBody->isKinematic && !collider.isTrigger) {
+        if (WorldBody* const body = worldBodyOf(rigidBody)) body->addCollider(collider, volume);
+        return;
+    }
 
-    const Actor::Role role{collider.isTrigger ? Kind::Trigger : Kind::Placed, body ? body->serial() : 0};
-    place(collider, role, {volume.center, volume.rotation}).gather(collider, volume);
+    const WorldBody::Role role{collider.isTrigger ? Kind::Trigger : Kind::Kinematic,
+                               rigidBody ? rigidBody->serial() : 0};
+    if (WorldBody* const body = bodyFor(collider, role, {volume.center, volume.rotation})) {
+        body->addCollider(collider, volume);
+    }
 }
 
-void Simulation::mirrorJoint(const HingeJoint& joint) {
+void Simulation::syncHinge(const HingeJoint& joint) {
+    // One whose connected body has gone lets go, instead of holding on to the world.
     const bool neverConnected = joint.connectedBody.lifetime() == Lifetime();
-    Actor* const own = actorOf(joint.object().get<RigidBody>());
-    Actor* const other = neverConnected ? &ground : actorOf(joint.connectedBody);
+    WorldBody* const own = worldBodyOf(joint.object().get<RigidBody>());
+    WorldBody* const other = neverConnected ? &ground : worldBodyOf(joint.connectedBody);
     if (!own || !other || own == other) return;
-    if (own->role.kind != Kind::Free && other->role.kind != Kind::Free) return;
+    if (own->role.kind != Kind::Dynamic && other->role.kind != Kind::Dynamic) return;
 
     const auto found = hinges.find(joint.serial());
-    if (found != hinges.end() && !(found->second.holds(*own) && found->second.standsFor(joint, *other))) {
+    if (found != hinges.end() && !(found->second.attaches(*own) && found->second.matches(joint, *other))) {
         hinges.erase(found);
     }
-    hinges.try_emplace(joint.serial(), world, joint, *own, *other).first->second.wanted = true;
+    hinges.try_emplace(joint.serial(), world, joint, *own, *other).first->second.kept = true;
 }
 
-Actor* Simulation::actorOf(const Ref<RigidBody>& body) {
-    return body && body->simulated() ? &actors.at(body->serial()) : nullptr;
+WorldBody* Simulation::worldBodyOf(const Ref<RigidBody>& rigidBody) {
+    if (!rigidBody || !rigidBody->simulated()) return nullptr;
+    const auto found = bodies.find(rigidBody->serial());
+    return found != bodies.end() ? &found->second : nullptr;  // none when it was left out
 }
 
-void Simulation::releaseHinges(const Actor& actor) {
-    std::erase_if(hinges, [&](const auto& entry) { return entry.second.holds(actor); });
+void Simulation::removeHingesOf(const WorldBody& body) {
+    std::erase_if(hinges, [&](const auto& entry) { return entry.second.attaches(body); });
 }
 
-void Simulation::advance(Vec3 gravity) {
-    for (const auto& [body, actor] : freeBodies) actor->readFrom(*body, gravity);
-    for (auto& [serial, hinge] : hinges) hinge.follow();
+void Simulation::step(Vec3 gravity) {
+    for (const auto& [rigidBody, body] : dynamicBodies) body->readFrom(*rigidBody, gravity);
+    for (auto& [serial, hinge] : hinges) hinge.update();
     world.getSolverInfo().m_restitutionVelocityThreshold = length(gravity) * SHORTEST_BOUNCE;
 
     const int substeps = substepsNeeded();
     for (int i = 0; i < substeps; ++i) world.substep(Engine::PHYSICS_STEP / substeps);
 
     // What a sleeping body lay on may have gone.
-    touches.dropParted([this](Collider& collider) {
-        if (Actor* const actor = actorOf(collider.body())) actor->disturb();
+    contacts.dropSeparated([this](Collider& collider) {
+        if (WorldBody* const body = worldBodyOf(collider.body())) body->wake();
     });
-    for (const auto& [body, actor] : freeBodies) actor->writeTo(*body);
+    for (const auto& [rigidBody, body] : dynamicBodies) body->writeTo(*rigidBody);
 }
 
 int Simulation::substepsNeeded() const {
-    if (freeBodies.empty()) return 1;
-    double haste = 0;
-    for (const auto& [body, actor] : freeBodies) haste = std::max(haste, actor->haste());
-    const double halfWayInAtMost = std::ceil(2 * haste * Engine::PHYSICS_STEP);
+    if (dynamicBodies.empty()) return 1;
+    double fastest = 0;
+    for (const auto& [rigidBody, body] : dynamicBodies) fastest = std::max(fastest, body->relativeSpeed());
+    const double halfWayInAtMost = std::ceil(2 * fastest * Engine::PHYSICS_STEP);
     return static_cast<int>(std::clamp(halfWayInAtMost, FEWEST_SUBSTEPS, MOST_SUBSTEPS));
 }
 
-bool Simulation::mayTouch(const Actor& a, const Actor& b) const {
-    const auto joins = [&](const auto& entry) { return entry.second.joins(a.role.body, b.role.body); };
-    return a.role.body != b.role.body && std::ranges::none_of(hinges, joins);
+bool Simulation::mayCollide(const WorldBody& a, const WorldBody& b) const {
+    const auto joins = [&](const auto& entry) {
+        return entry.second.joins(a.role.bodySerial, b.role.bodySerial);
+    };
+    return a.role.bodySerial != b.role.bodySerial && std::ranges::none_of(hinges, joins);
 }
 
 template <class Visit>
 void Simulation::forContactPoints(Visit&& visit) {
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
-        const Actor& a = Actor::of(*manifold.getBody0());
-        const Actor& b = Actor::of(*manifold.getBody1());
-        if (!mayTouch(a, b)) manifold.clearManifold();
+        const WorldBody& a = WorldBody::of(*manifold.getBody0());
+        const WorldBody& b = WorldBody::of(*manifold.getBody1());
+        if (!mayCollide(a, b)) manifold.clearManifold();
         for (int j = 0; j < manifold.getNumContacts(); ++j) {
             btManifoldPoint& point = manifold.getContactPoint(j);
             visit(*a.collider(point.m_index0), *b.collider(point.m_index1), point);
@@ -150,18 +203,18 @@ void Simulation::forContactPoints(Visit&& visit) {
     }
 }
 
-void Simulation::prepareContacts() {
+void Simulation::mixMaterials() {
     forContactPoints([](const Collider& a, const Collider& b, btManifoldPoint& point) {
         point.m_combinedFriction = (a.friction + b.friction) / 2;
         point.m_combinedRestitution = (a.bounciness + b.bounciness) / 2;
     });
 }
 
-void Simulation::noteContacts() {
+void Simulation::recordContacts() {
     forContactPoints([this](Collider& a, Collider& b, const btManifoldPoint& point) {
         const bool pressed = point.getDistance() <= 0 || point.getAppliedImpulse() > 0;
-        touches.note(a, b, {fromBullet(point.getPositionWorldOnB()), fromBullet(point.m_normalWorldOnB)},
+        contacts.add(a, b, {fromBullet(point.getPositionWorldOnB()), fromBullet(point.m_normalWorldOnB)},
                      pressed);
     });
-    touches.endPass();
+    contacts.endPass();
 }

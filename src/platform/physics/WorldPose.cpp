@@ -1,4 +1,4 @@
-#include "platform/physics/Stance.h"
+#include "platform/physics/WorldPose.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -21,13 +21,13 @@ Quat seenRotation(const Object& object) {
 
 }  // namespace
 
-Stance stanceOf(const Object& object) {
+WorldPose worldPoseOf(const Object& object) {
     return {object.position(), seenRotation(object)};
 }
 
-void setStance(Object& object, const Stance& stance) {
+void setWorldPose(Object& object, const WorldPose& pose) {
     const Ref<Object> parent = object.parent();
-    object.setPosition(stance.position);
-    object.setLocalRotation(parent ? mirrored(conjugate(seenRotation(*parent)) * stance.rotation, *parent)
-                                   : stance.rotation);
+    object.setPosition(pose.position);
+    object.setLocalRotation(parent ? mirrored(conjugate(seenRotation(*parent)) * pose.rotation, *parent)
+                                   : pose.rotation);
 }

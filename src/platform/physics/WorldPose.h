@@ -4,12 +4,12 @@
 
 class Object;
 
-/// A place and a turn in the world.
-struct Stance {
+/// A position and a rotation in the world, without scale: what a physics body has.
+struct WorldPose {
     Vec3 position{0};
     Quat rotation = NO_ROTATION;
 };
 
 /// Where the object is seen. Unlike `Object::rotation`, this knows that a mirrored parent reverses turns.
-Stance stanceOf(const Object& object);
-void setStance(Object& object, const Stance& stance);
+WorldPose worldPoseOf(const Object& object);
+void setWorldPose(Object& object, const WorldPose& pose);

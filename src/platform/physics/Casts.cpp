@@ -44,8 +44,8 @@ std::optional<RayHit> Physics::raycast(const Ray& ray, float maxDistance) const 
 
 std::vector<RayHit> Physics::raycastAll(const Ray& ray, float maxDistance) const {
     std::vector<RayHit> hits;
-    for (Collider* const collider : colliders) {
-        if (const std::optional<RayHit> hit = castAt(*collider, ray, 0, maxDistance)) hits.push_back(*hit);
+    for (Collider& collider : Running<Collider>::walk()) {
+        if (const std::optional<RayHit> hit = castAt(collider, ray, 0, maxDistance)) hits.push_back(*hit);
     }
     std::ranges::stable_sort(hits, comesFirst);
     return hits;
@@ -53,8 +53,8 @@ std::vector<RayHit> Physics::raycastAll(const Ray& ray, float maxDistance) const
 
 std::optional<RayHit> Physics::sphereCast(const Ray& ray, float radius, float maxDistance) const {
     std::optional<RayHit> first;
-    for (Collider* const collider : colliders) {
-        const std::optional<RayHit> hit = castAt(*collider, ray, radius, maxDistance);
+    for (Collider& collider : Running<Collider>::walk()) {
+        const std::optional<RayHit> hit = castAt(collider, ray, radius, maxDistance);
         if (hit && (!first || comesFirst(*hit, *first))) first = hit;
     }
     return first;

@@ -38,14 +38,6 @@ Vec3 Collider::worldScale() const {
     return {length(axes[0]), length(axes[1]), length(axes[2])};
 }
 
-void Collider::onEnable() {
-    physics().colliders.push_back(this);
-}
-
-void Collider::onDisable() {
-    std::erase(physics().colliders, this);
-}
-
 Volume BoxCollider::volume() const {
     return {Volume::Shape::Box, object().toWorld(center()), worldPoseOf(object()).rotation,
             abs(size()) * worldScale() / 2.f};

@@ -11,6 +11,8 @@ class RigidBody;
 /// and those that nobody gave fit the object's picture as it is at the time.
 class Collider : public PhysicsComponent {
 public:
+    using RunningList = Running<Collider>;
+
     /// Reports contacts, but holds nothing back.
     bool isTrigger = false;
     /// Two colliders that meet use the means of their values.
@@ -34,8 +36,6 @@ protected:
 
 private:
     virtual bool fitsPicture() const = 0;
-    void onEnable() override;
-    void onDisable() override;
 
     std::optional<Vec3> givenCenter;
 };

@@ -6,11 +6,3 @@
 void Gravity::describe(Fields& fields) {
     fields.add("acceleration", acceleration);
 }
-
-void Gravity::onEnable() {
-    physics().gravities.push_back(this);
-}
-
-void Gravity::onDisable() {
-    std::erase(physics().gravities, this);
-}

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/base/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/Running.h"
 
 /// Sets the world's gravity while it runs. Of several, the one enabled last holds, so a level that is loaded
 /// before the last one has gone gets its own, and leaves nothing behind.
 class Gravity final : public Component {
 public:
+    using RunningList = Running<Gravity>;
+
     /// Holds where a scene sets none. It suits scenes measured in pixels.
     static constexpr Vec3 USUAL{0, -981, 0};
 
@@ -15,6 +17,4 @@ public:
     void describe(Fields& fields) override;
 
 private:
-    void onEnable() override;
-    void onDisable() override;
 };

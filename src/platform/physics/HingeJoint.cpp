@@ -12,11 +12,3 @@ void HingeJoint::describe(Fields& fields) {
 void HingeJoint::onCreate() {
     object().getOrAdd<RigidBody>();
 }
-
-void HingeJoint::onEnable() {
-    physics().hinges.push_back(this);
-}
-
-void HingeJoint::onDisable() {
-    std::erase(physics().hinges, this);
-}

@@ -6,6 +6,8 @@
 /// stand at the next physics step, and don't collide. It adds a body to an object that has none.
 class HingeJoint final : public PhysicsComponent {
 public:
+    using RunningList = Running<HingeJoint>;
+
     /// Left empty, the hinge is fixed to the world. When that body is deleted or switched off, it lets go.
     Ref<RigidBody> connectedBody;
     /// In this object's space.
@@ -16,6 +18,4 @@ public:
 
 private:
     void onCreate() override;
-    void onEnable() override;
-    void onDisable() override;
 };

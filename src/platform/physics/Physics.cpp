@@ -18,11 +18,12 @@ Physics::Physics() = default;
 Physics::~Physics() = default;
 
 Vec3 Physics::gravity() const {
-    return gravities.empty() ? Gravity::USUAL : gravities.back()->acceleration;
+    const Gravity* const last = Running<Gravity>::last();
+    return last ? last->acceleration : Gravity::USUAL;
 }
 
 void Physics::step() {
-    if (bodies.empty()) {
+    if (Running<RigidBody>::empty()) {
         simulation.reset();
         return;
     }
@@ -32,6 +33,10 @@ void Physics::step() {
     //    where the bodies truly are, so that the colliders are measured there.
     placeObjects(1);
     // 2. The world is made to match the components, which may have changed in any way.
+    colliders.clear();
+    for (Collider& collider : Running<Collider>::walk()) colliders.push_back(&collider);
+    hinges.clear();
+    for (HingeJoint& hinge : Running<HingeJoint>::walk()) hinges.push_back(&hinge);
     simulation->sync(bodies, colliders, hinges);
     // 3. It steps, and the dynamic bodies take the motion that it gave them.
     simulation->step(gravity());
@@ -42,12 +47,16 @@ void Physics::step() {
 }
 
 void Physics::interpolate(float share) {
-    if (std::ranges::any_of(bodies, &RigidBody::interpolate)) placeObjects(share);
+    for (const RigidBody& body : Running<RigidBody>::walk()) {
+        if (body.interpolate) return placeObjects(share);
+    }
 }
 
 void Physics::placeObjects(float share) {
     // Placing an object drags along those below it. So all are read before any is placed, and parents go
     // first.
+    bodies.clear();
+    for (RigidBody& body : Running<RigidBody>::walk()) bodies.push_back(&body);
     for (RigidBody* const body : bodies) body->takeObjectPose();
     std::ranges::sort(bodies, {},
                       [](RigidBody* body) { return std::pair(depthOf(body->object()), body->serial()); });

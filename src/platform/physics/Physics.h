@@ -21,8 +21,8 @@ struct RayHit {
 
 /// Casts rays at the colliders, and moves the bodies. One belongs to the engine.
 ///
-/// The components enter the lists below while they run. Casts ask the colliders themselves; a step hands the
-/// lists to a `Simulation`, which builds the physics world from them. While there is no body, there is no
+/// Casts ask the running colliders themselves; a step hands the running components to a `Simulation`, which
+/// builds the physics world from them. While there is no body, there is no
 /// world, and a frame costs nothing.
 class Physics {
 public:
@@ -47,21 +47,16 @@ public:
     void interpolate(float share);
 
 private:
-    friend class Collider;
-    friend class Gravity;
-    friend class HingeJoint;
     friend class PhysicsComponent;
-    friend class RigidBody;
 
     /// Takes over what others did to the objects of the bodies, then puts them that share of the way through
     /// the last step.
     void placeObjects(float share);
 
-    // Those that are running.
-    std::vector<Collider*> colliders;
+    // Of the running ones, as the last step or placing found them. Bodies go parents first.
     std::vector<RigidBody*> bodies;
+    std::vector<Collider*> colliders;
     std::vector<HingeJoint*> hinges;
-    std::vector<Gravity*> gravities;
 
     uint64_t lastSerial = 0;
     std::unique_ptr<Simulation> simulation;  ///< the physics world, only while there are bodies

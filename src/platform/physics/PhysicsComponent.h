@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "platform/scene/Running.h"
 
 /// What colliders, bodies and joints share. They join the simulation after their start step, so the start
 /// steps of the components beside them can still set them up.

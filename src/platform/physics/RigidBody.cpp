@@ -56,11 +56,6 @@ void RigidBody::describe(Fields& fields) {
 
 void RigidBody::onEnable() {
     pose = previousPose = shownPose = worldPoseOf(object());
-    physics().bodies.push_back(this);
-}
-
-void RigidBody::onDisable() {
-    std::erase(physics().bodies, this);
 }
 
 bool RigidBody::accepts(Vec3 motion) {

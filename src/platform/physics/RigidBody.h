@@ -14,6 +14,8 @@ void parseText(std::string_view text, Axes& value);
 /// still place or turn the object, and the body goes on from there.
 class RigidBody final : public PhysicsComponent {
 public:
+    using RunningList = Running<RigidBody>;
+
     float mass = 1;
     bool useGravity = true;
     /// Moved only by game code, tweens, clips or its parents. It still has contacts, and pushes other bodies.
@@ -54,7 +56,6 @@ private:
     friend class Simulation;
 
     void onEnable() override;
-    void onDisable() override;
     /// Refuses what is no finite number, and wakes the body for anything else but zero.
     bool accepts(Vec3 motion);
     /// Takes over what others have done to the object since `placeObject`.

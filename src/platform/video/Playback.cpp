@@ -12,7 +12,6 @@
 #include "platform/net/Web.h"
 #include "platform/render/Texture.h"
 #include "platform/video/DecodingThread.h"
-#include "platform/video/Videos.h"
 
 namespace {
 
@@ -27,7 +26,6 @@ constexpr double SOUND_LEAD = Engine::LONGEST_STEP;
 
 Playback::Playback(VideoSource from, std::shared_ptr<Texture> target)
     : source(std::move(from)), target(std::move(target)) {
-    videos().track(*this);
     if (source.file.empty()) {
         download = web().download(source.url, VIDEO_LIMITS);
     } else if (const std::string path = content().locate(source.file); !path.empty()) {

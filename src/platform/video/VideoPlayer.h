@@ -2,13 +2,15 @@
 
 #include "platform/base/Event.h"
 #include "platform/render/Texture.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/Running.h"
 #include "platform/video/Playback.h"
 
 /// Plays a video, with its sound, into a texture. It stops when its object is deactivated. Events are raised
 /// in a later frame than the call that leads to them.
 class VideoPlayer final : public Component {
 public:
+    using RunningList = Running<VideoPlayer>;
+
     /// Counts from the next preparation on.
     VideoSource source;
 
@@ -34,6 +36,8 @@ public:
     Asset<Texture> texture() const { return target; }
 
 private:
+    friend class Videos;
+
     void onFrame() override;
     void onDisable() override { stop(); }
 

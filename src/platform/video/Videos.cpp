@@ -6,6 +6,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Texture.h"
 #include "platform/video/DecodingThread.h"
+#include "platform/video/VideoPlayer.h"
 
 Videos::Videos() {
     audio();  // made first, it outlives a video that still plays when the engine ends
@@ -21,8 +22,10 @@ void Videos::playFullScreen(const Tracked& owner, VideoSource source, std::funct
 }
 
 void Videos::wait() {
-    for (const Ref<Playback>& playback : playbacks) {
-        if (playback) playback->wait();
+    if (fullScreen) fullScreen->wait();
+    // Only a running player steps its video, and one that ends running lets go of it.
+    for (const VideoPlayer& player : Running<VideoPlayer>::walk()) {
+        if (player.playback) player.playback->wait();
     }
 }
 
@@ -42,11 +45,6 @@ bool Videos::stepFullScreen(double seconds) {
     showings.pop_front();
     if (ended.owner && ended.onEnd) guarded(*ended.owner, ended.onEnd);
     return true;  // so a scene that `onEnd` asks for arrives in a later frame, like any other
-}
-
-void Videos::track(Playback& playback) {
-    std::erase(playbacks, nullptr);
-    playbacks.emplace_back(playback);
 }
 
 void Videos::cover(bool covered) {

@@ -8,7 +8,7 @@
 
 class DrawList;
 
-/// Plays videos full screen, and knows of all videos under way.
+/// Plays videos full screen, and waits for all videos under way.
 class Videos {
 public:
     Videos();
@@ -30,19 +30,15 @@ public:
     bool stepFullScreen(double seconds);
 
 private:
-    friend class Playback;
-
     struct Showing {
         Ref<const Tracked> owner;
         VideoSource source;
         std::function<void()> onEnd;
     };
 
-    void track(Playback& playback);
     void cover(bool covered);
     void paint(DrawList& list) const;
 
-    std::vector<Ref<Playback>> playbacks;
     std::deque<Showing> showings;  ///< the first is on the screen
     std::shared_ptr<Texture> picture;
     std::optional<Playback> fullScreen;

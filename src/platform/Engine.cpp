@@ -11,6 +11,7 @@
 #include "platform/net/Web.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/PictureDecoder.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Waits.h"
 #include "platform/tween/Tweens.h"
@@ -62,6 +63,7 @@ void Engine::frame(double elapsed) {
     scene().runFrameSteps();       // every running component's frame step
     state<Waits>().step();         // timed waits that are due
     web().step();                  // requests that have ended call back
+    pictures().step();             // downloaded pictures that a worker has decoded become textures
     tweens().step();               // tweens move, and those that end complete
     Animated::stepAll();           // clips and state machines set their poses
     scene().runStartSteps();       // again: what frame steps, waits, callbacks and tweens made is drawn as

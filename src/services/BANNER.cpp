@@ -82,6 +82,7 @@ void OnLoadAdsFromUrlComplete(const WebResponse& response) {
     record = XMLStoreClass::ReadEncrypted<RecordAds>(response.body);
     Log::debug(". . . . . . BANNER data load complete: {}", record ? "SUCCESS" : "FAIL");
     if (!record) record = XMLStoreClass::LoadFromEncrypted<RecordAds>(BANNER::AdsFileName());
+    if (record) record->keepFirstEntries();
     SaveAds();
     InitAds();
 }

@@ -133,8 +133,8 @@ void BannerMy::Prepare() {
     if (!adsNext || iePrepare.pending() || (adsTexture && adsTextureUrl == adsNext->pic_url)) return;
     adsTexture = nullptr;
     adsTextureUrl = adsNext->pic_url.value_or("");
-    iePrepare =
-        fetchTexture(*this, adsTextureUrl, [this](const Asset<Texture>& texture) { adsTexture = texture; });
+    iePrepare = fetchTexture(*this, adsTextureUrl, fullScreenFit(),
+                             [this](const Asset<Texture>& texture) { adsTexture = texture; });
 }
 
 void BannerMy::requestRewardedVideo() {

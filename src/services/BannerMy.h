@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/net/Web.h"
 #include "services/BANNER.h"
 #include "services/RecordAds.h"
+#include "services/WebPicture.h"
 
 class Texture;
 
@@ -78,7 +78,7 @@ private:
     const RecordAdsData* adsNext = nullptr;
     Asset<Texture> adsTexture;
     std::string adsTextureUrl;
-    WebRequest iePrepare;
+    WebPicture iePrepare;
     bool isShowing = false;
     std::vector<RecordAdsState> adsStates;
 };

@@ -45,7 +45,8 @@ void BannerMyBanner::Set(const std::string& banner_url, const std::string& targe
     refresh();
     url = target_url;
     ieLoad.cancel();
-    ieLoad = fetchTexture(*this, banner_url, [this](const Asset<Texture>& texture) {
+    const PictureFit fit = banner ? fitOf(*banner) : fullScreenFit();
+    ieLoad = fetchTexture(*this, banner_url, fit, [this](const Asset<Texture>& texture) {
         isReady = texture != nullptr;
         if (banner) banner->texture = texture;
         refresh();

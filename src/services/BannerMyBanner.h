@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/ObjBase.h"
-#include "platform/net/Web.h"
+#include "services/WebPicture.h"
 
 class RawImage;
 
@@ -35,7 +35,7 @@ private:
     void HideBanner();
     void refresh();
 
-    WebRequest ieLoad;
+    WebPicture ieLoad;
     std::string url;
     bool isReady = false;
     bool isVisible = false;

@@ -81,7 +81,7 @@ void BannerMyShowController::Play(const RecordAdsData& entry, Asset<Texture> ads
         ShowAds(ads.video_url.value_or(""), texture);
     };
     if (adsTexture) return begin(adsTexture);
-    fetchTexture(*this, ads.pic_url.value_or(""), begin);
+    fetchTexture(*this, ads.pic_url.value_or(""), fitOf(*image), begin);
 }
 
 void BannerMyShowController::ShowAds(const std::string& video_url, Asset<Texture> texture) {

@@ -1,16 +1,19 @@
 #include "services/IconCache.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <system_error>
 
 #include "core/XMLStoreClass.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
-#include "platform/render/Picture.h"
+#include "platform/render/Texture.h"
 
 namespace {
 
 constexpr std::string_view PNG = ".png";
+/// Four bytes a pixel of an icon, and room for the rest of the file.
+constexpr uintmax_t MOST_BYTES_READ_AT_ONCE = IconCache::SIDE * IconCache::SIDE * 4 + 4096;
 /// Leaves room for suffixes within the 255 bytes that file systems allow.
 constexpr size_t LONGEST_NAME = 200;
 
@@ -52,12 +55,11 @@ Pixel meanOf(const Bitmap& bitmap, glm::ivec2 from, glm::ivec2 to) {
     return {mean(sum.r, sum.a), mean(sum.g, sum.a), mean(sum.b, sum.a), mean(sum.a, area)};
 }
 
-/// A part of the texture, given in shares of its size, stretched to an icon.
-Bitmap iconOf(const Texture& texture, Rect region = {0, 0, 1, 1}) {
+/// The texture stretched to an icon.
+Bitmap iconOf(const Texture& texture) {
     const Bitmap source = texture.readPixels();
-    const glm::ivec2 corner = round(region.min() * texture.size());
-    const glm::ivec2 size = round(region.size() * texture.size());
-    const auto sourceOf = [&](int x, int y) { return corner + glm::ivec2(x, y) * size / IconCache::SIDE; };
+    const glm::ivec2 size = texture.size();
+    const auto sourceOf = [&](int x, int y) { return glm::ivec2(x, y) * size / IconCache::SIDE; };
 
     Bitmap icon(IconCache::SIDE, IconCache::SIDE);
     for (int y = 0; y < icon.height; ++y) {
@@ -69,24 +71,35 @@ Bitmap iconOf(const Texture& texture, Rect region = {0, 0, 1, 1}) {
 
 }  // namespace
 
-void IconCache::keep(std::string_view icon_url, const Texture& icon) {
+Asset<Texture> IconCache::keep(std::string_view icon_url, const Texture& icon) {
+    Bitmap square = iconOf(icon);
     try {
-        replaceFile(fileOf(icon_url), iconOf(icon).toPng());
+        replaceFile(fileOf(icon_url), square.toPng());
     } catch (const std::system_error& failure) {
         Log::warning("an icon can't be kept: {}", failure.what());
     }
+    return Texture::fromBitmap(std::move(square));
 }
 
-Asset<Texture> IconCache::kept(std::string_view icon_url) {
+void IconCache::read(const Tracked& owner, std::string_view icon_url,
+                     const std::function<void(Asset<Texture>)>& callback) {
     const std::string file = fileOf(icon_url);
     Log::debug("LoadTextureFromLocal: {}", file);
-    const Asset<Texture> texture = Texture::fromPng(readFile(file).value_or(""));
-    return texture ? Texture::fromBitmap(iconOf(*texture)) : nullptr;
-}
+    std::error_code missing;
+    const uintmax_t size = std::filesystem::file_size(file, missing);
+    if (missing) return callback(nullptr);
+    const auto square = [callback](const Asset<Texture>& icon) {
+        callback(icon ? Texture::fromBitmap(iconOf(*icon)) : nullptr);
+    };
 
-Asset<Texture> IconCache::builtIn(std::string_view icon_url) {
-    if (!isPlainName(icon_url) || !icon_url.ends_with(PNG)) return nullptr;
-    icon_url.remove_suffix(PNG.size());
-    const Asset<Picture> picture = findAsset<Picture>(fmt::format("apps/{}", icon_url));
-    return picture ? Texture::fromBitmap(iconOf(*picture->texture, picture->region)) : nullptr;
+    // One that this cache wrote is small, and quicker to decode than to hand on.
+    if (size <= MOST_BYTES_READ_AT_ONCE) {
+        const std::string bytes = readFile(file).value_or("");
+        const std::optional<PngHeader> header = Bitmap::headerOfPng(bytes);
+        if (header && header->width <= SIDE && header->height <= SIDE) {
+            std::optional<Bitmap> small = decodePicture(bytes, FIT, std::atomic<bool>(false)).bitmap;
+            return square(small ? Texture::fromBitmap(std::move(*small)) : nullptr);
+        }
+    }
+    pictures().decodeFile(owner, file, FIT, square);
 }

@@ -36,11 +36,6 @@ std::string addressOf(const std::string& icon_url) {
     return whole ? icon_url : OtherApps::urlPrefix() + icon_url;
 }
 
-Asset<Texture> offlineIcon(const std::string& icon_url) {
-    const Asset<Texture> kept = IconCache::kept(icon_url);
-    return kept ? kept : IconCache::builtIn(icon_url);
-}
-
 }  // namespace
 
 std::string OtherApps::urlPrefix() {
@@ -88,6 +83,11 @@ void OtherApps::loadFromLocal() {
 }
 
 void OtherApps::LoadIcons() {
+    if (recordApps.apps.size() > MOST_APPS) {
+        Log::warning("the list of other apps has {} entries, of which the first {} are kept",
+                     recordApps.apps.size(), MOST_APPS);
+        recordApps.apps.resize(MOST_APPS);
+    }
     const size_t total = recordApps.apps.size();
     iconTextures.assign(total, nullptr);
     if (total == 0) complete();
@@ -96,14 +96,21 @@ void OtherApps::LoadIcons() {
 
 void OtherApps::LoadTexture(size_t index) {
     const std::string icon_url = recordApps.apps[index].icon_url;
-    if (const Asset<Texture> kept = loads().isRecent() ? IconCache::kept(icon_url) : nullptr) {
-        return onLoadTextureComplete(index, kept);
-    }
-    const auto onAnswer = [self = shared_from_this(), index, icon_url](const Asset<Texture>& fetched) {
-        if (fetched) IconCache::keep(icon_url, *fetched);
-        self->onLoadTextureComplete(index, fetched ? fetched : offlineIcon(icon_url));
+    const auto done = [self = shared_from_this(), index](const Asset<Texture>& icon) {
+        self->onLoadTextureComplete(index, icon);
     };
-    fetchTexture(*ROOT::Instance(), addressOf(icon_url), onAnswer);
+    const auto fetch = [icon_url, done] {
+        const auto onAnswer = [icon_url, done](const Asset<Texture>& fetched) {
+            if (!fetched) return IconCache::read(*ROOT::Instance(), icon_url, done);
+            done(IconCache::keep(icon_url, *fetched));
+        };
+        fetchTexture(*ROOT::Instance(), addressOf(icon_url), IconCache::FIT, onAnswer);
+    };
+    if (!loads().isRecent()) return fetch();
+    IconCache::read(*ROOT::Instance(), icon_url, [done, fetch](const Asset<Texture>& kept) {
+        if (!kept) return fetch();
+        done(kept);
+    });
 }
 
 void OtherApps::onLoadTextureComplete(size_t index, Asset<Texture> texture) {

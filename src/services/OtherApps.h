@@ -12,7 +12,7 @@
 class Texture;
 
 /// Loads the list of the maker's other apps and their icons: from the server, or else from the copies in the
-/// data folder, or else from the content.
+/// data folder, or else from the content. An icon that can't be had leaves its slot empty.
 class OtherApps : public XMLStoreClass, public std::enable_shared_from_this<OtherApps> {
 public:
     /// One for each app, in the order of the list; null where there is none to be had.
@@ -21,6 +21,8 @@ public:
 
     /// For this many seconds after a load, the server is not asked again.
     static constexpr double MAX_URL_DELAY = 3600;
+    /// Of a longer list, only the first are kept, shown and fetched icons for.
+    static constexpr size_t MOST_APPS = 50;
     static constexpr const char* fileNameLocal = "other-apps.xml";
     static constexpr const char* fileNameUrl = "other-apps.xml";
 

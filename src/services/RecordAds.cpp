@@ -7,6 +7,7 @@
 #include "core/ACCOUNT.h"
 #include "core/BuildSettings.h"
 #include "platform/Engine.h"
+#include "platform/base/Log.h"
 
 namespace {
 
@@ -102,6 +103,13 @@ std::string RecordAds::ToString() const {
 const std::vector<RecordAdsData>& RecordAds::entries() const {
     static const std::vector<RecordAdsData> none;
     return ads ? *ads : none;
+}
+
+void RecordAds::keepFirstEntries() {
+    if (!ads || ads->size() <= MOST_ADS) return;
+    Log::warning("the ad configuration has {} entries, of which the first {} are kept", ads->size(),
+                 MOST_ADS);
+    ads->resize(MOST_ADS);
 }
 
 void RecordAds::mergeInto(AdIds& ids) const {

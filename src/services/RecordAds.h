@@ -60,6 +60,9 @@ struct RecordAdsData : AdIds {
 
 /// The ad configuration.
 struct RecordAds {
+    /// Of a longer configuration only the first entries count, for the ids and the ads alike.
+    static constexpr size_t MOST_ADS = 100;
+
     std::optional<std::vector<RecordAdsData>> ads;
 
     void describe(Fields& fields);
@@ -67,6 +70,8 @@ struct RecordAds {
 
     /// Empty where `ads` is absent.
     const std::vector<RecordAdsData>& entries() const;
+    /// Drops the entries beyond `MOST_ADS`.
+    void keepFirstEntries();
     /// Replaces the eight ids by those of the entries for this app, of which a later one wins. Without `ads`
     /// they stay.
     void mergeInto(AdIds& ids) const;

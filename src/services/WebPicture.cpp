@@ -1,24 +1,40 @@
 #include "services/WebPicture.h"
 
-#include "platform/base/Log.h"
-#include "platform/render/Jpeg.h"
-#include "platform/render/Texture.h"
+#include "platform/device/Screen.h"
+#include "platform/ui/Image.h"
 
-namespace {
-
-Asset<Texture> textureOf(std::string_view bytes) {
-    if (std::optional<Bitmap> photo = decodeJpeg(bytes)) return Texture::fromBitmap(std::move(*photo));
-    return Texture::fromPng(bytes);
+bool WebPicture::pending() const {
+    return stages && (stages->download.pending() || stages->decoding.pending());
 }
 
-}  // namespace
+void WebPicture::cancel() {
+    if (!stages) return;
+    stages->download.cancel();
+    stages->decoding.cancel();
+}
 
-WebRequest fetchTexture(const Tracked& owner, const std::string& address,
+WebPicture fetchTexture(const Tracked& owner, const std::string& address, PictureFit fit,
                         std::function<void(Asset<Texture>)> callback) {
-    return web().get(owner, address, [address, callback = std::move(callback)](const WebResponse& response) {
-        const Asset<Texture> texture = textureOf(response.body);
-        if (response.ok() && !texture)
-            Log::warning("{}: not a PNG or JPEG picture, or a damaged one", address);
-        callback(texture);
-    });
+    WebPicture picture;
+    picture.stages = std::make_shared<WebPicture::Stages>();
+    // The request calls back only while its owner is there, and in the same way hands the owner on.
+    const auto onAnswer = [&owner, address, fit, stages = std::weak_ptr(picture.stages),
+                           callback = std::move(callback)](const WebResponse& response) mutable {
+        if (!response.ok()) return callback(nullptr);
+        const PictureRequest decoding =
+            pictures().decode(owner, address, response.body, fit, std::move(callback));
+        if (const std::shared_ptr<WebPicture::Stages> kept = stages.lock()) kept->decoding = decoding;
+    };
+    picture.stages->download = web().get(owner, address, onAnswer);
+    return picture;
+}
+
+PictureFit fullScreenFit() {
+    return {.largest = {screen().width, screen().height}};
+}
+
+PictureFit fitOf(const RawImage& image) {
+    const Vec2 shown = image.rectTransform().screenRect().size();
+    if (shown.x < 1 || shown.y < 1) return fullScreenFit();
+    return {.largest = ceil(shown), .keepAspect = image.keepAspect};
 }

@@ -1,6 +1,9 @@
 #include "playtest/Playtest.h"
 
+#include "minigames/GameDrive.h"
+#include "minigames/GameDriveVehicle.h"
 #include "platform/device/Screen.h"
+#include "playtest/players/Players.h"
 #include "support/LevelTest.h"
 
 namespace {
@@ -30,6 +33,13 @@ std::vector<std::string> allLevels() {
     return names;
 }
 
+/// A level's whole time limit and the start before it, or the longest idle run when it has none.
+std::optional<float> timeLimitOf(const std::string& scene) {
+    constexpr float START_SECONDS = 10;
+    const float limit = LEVELS::GetLevelByVisual(scene)->timeCooper;
+    return limit > 0 ? std::optional(limit + START_SECONDS) : std::nullopt;
+}
+
 class EveryLevelTest : public PlaytestTest, public testing::WithParamInterface<std::string> {};
 
 // The story test plays each of them by touch at 4:3.
@@ -41,7 +51,9 @@ TEST_P(EveryLevelTest, IsWonByMouseOnAWideScreen) {
 }
 
 TEST_P(EveryLevelTest, IsNotWonByDoingNothing) {
-    EXPECT_NE(run({.scene = GetParam(), .player = Player::Idle, .seconds = 150}).at(0).result, Outcome::Win);
+    const SceneReport report =
+        run({.scene = GetParam(), .player = Player::Idle, .seconds = timeLimitOf(GetParam())}).at(0);
+    EXPECT_NE(report.result, Outcome::Win);
 }
 
 TEST_P(EveryLevelTest, CanStillBeWonAfterTheMonkey) {
@@ -66,6 +78,47 @@ TEST_F(PlaytestTest, TheStoryIsPlayedFromTheBootScreenToTheEndAndThenTheBonusLev
     expected.insert(expected.end() - 2, "end");
     EXPECT_EQ(won, expected);
     expectTidy(reports);
+}
+
+TEST_F(PlaytestTest, DriverTurnsAwayFromARockThatHoldsTheBoatAndThenFollowsTheArrowOn) {
+    // A rock at the lane's right edge, and the waypoint past it.
+    provide("scenes/scene-25.xml", R"(<scene><object name="GAME">
+        <GameDrive progress="#WAY" progressStars="#HEARTS" rule="#WHEEL" ruleRate="-0.35" pointer="#ARROW"
+                   vehicle="#BOAT" vehicleForce="1500" vehicleMaxSpeed="400" maxDist="3500" maxBumpCount="6"
+                   pointerDotRadius="300" pointerDots="#waypoint"/>
+        <object template="VOYAGE">
+          <change object="OVERLAY"><object name="HEARTS" template="COUNTER-HEARTS"/></change>
+        </object>
+        <object template="VOYAGE-ROCK" position="800 0 1200"/>
+        <object name="waypoint" position="500 0 2500"/>
+      </object></scene>)");
+    play("scene-25");
+    // Someone else steers into the corner of the rock and the edge, and lets go.
+    const Object& wheel = *find("WHEEL");
+    const auto rim = [&](float degrees) { return wheel.xy() + directionOf(-degrees) * 100.0f; };
+    input().fingerDown(0, rim(0));
+    for (int step = 1; step <= 10; ++step) {
+        runFrames();
+        input().fingerMove(0, rim(13.0f * static_cast<float>(step)));
+    }
+    runFrames();
+    input().fingerUp(0);
+    const GameDriveVehicle& boat = *find("BOAT")->get<GameDriveVehicle>();
+    runFor(1);
+    ASSERT_TRUE(runUntil([&] { return length(boat.Velocity()) < 1; })) << "the boat is not held";
+    runFor(1);
+    ASSERT_NEAR(game<GameDrive>().heading(), 45, 1);
+
+    float leftmost = 45;
+    const double start = now();
+    Child child(Child::Pointing::Touch, [&] {
+        runFrames();
+        leftmost = std::min(leftmost, game<GameDrive>().heading());
+        if (since(start) > 60) throw std::runtime_error("the boat is still held");
+    });
+    playDrive(game<GameDrive>(), child);
+    EXPECT_LT(leftmost, -30) << "the driver did not turn away";
+    EXPECT_EQ(result(), won(2));
 }
 
 TEST_F(PlaytestTest, TheSameSeedGivesTheSameRun) {

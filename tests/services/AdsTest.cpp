@@ -56,6 +56,16 @@ TEST_F(AdsTest, TheBuiltInIdsServeWithoutAConfigurationOrWithoutEntries) {
     EXPECT_THAT(network->ids, ElementsAre("own-app", "own-banner"));
 }
 
+TEST_F(AdsTest, OnlyTheFirstEntriesOfALongConfigurationCount) {
+    std::vector<std::string> entries(RecordAds::MOST_ADS + 2000, "<ads_id>x</ads_id>");
+    entries[RecordAds::MOST_ADS - 1] = APP;
+    entries[RecordAds::MOST_ADS] = std::string("<id_Android_app_id>late</id_Android_app_id>") + BANNER_UNIT;
+    startUp(entries);
+    EXPECT_THAT(network->ids, testing::IsEmpty()) << "an app id without a unit makes no provider";
+    const auto saved = XMLStoreClass::LoadFromEncrypted<RecordAds>(BANNER::AdsFileName());
+    EXPECT_EQ(saved.value().entries().size(), RecordAds::MOST_ADS);
+}
+
 TEST_F(AdsTest, NoBadAnswerHarmsTheCachedConfiguration) {
     startUp({std::string(APP) + BANNER_UNIT});
     const std::string path = configurationPath(), good = readFile(BANNER::AdsFileName()).value();

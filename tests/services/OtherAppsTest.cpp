@@ -1,4 +1,7 @@
+#include <chrono>
+
 #include "platform/ui/Image.h"
+#include "services/IconCache.h"
 #include "services/OtherAppItem.h"
 #include "services/OtherApps.h"
 #include "services/ServicesTest.h"
@@ -8,7 +11,7 @@
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::NotNull;
+using testing::IsNull;
 
 namespace {
 
@@ -77,6 +80,9 @@ TEST_F(OtherAppsTest, TheServerIsAskedOnceAnHour) {
 TEST_F(OtherAppsTest, AfterAnyMishapTheListAndItsIconsComeFromTheCache) {
     loadIcons();
     const std::string other = serveList({"other.png"});
+    std::string nearlyEightMiB = "<RecordApps><apps>";
+    for (int i = 0; i < 490'000; ++i) nearlyEightMiB += "<RecordAppsData/>";
+    nearlyEightMiB += "</apps></RecordApps>";
     const std::function<void(const std::string&)> mishaps[] = {
         [&](auto& path) { server.serve(path, "<html><body>Please sign in</body></html>"); },
         [&](auto& path) { server.serve(path, other, 500); },
@@ -86,6 +92,7 @@ TEST_F(OtherAppsTest, AfterAnyMishapTheListAndItsIconsComeFromTheCache) {
         [&](auto& path) { server.flood(path); },
         [&](auto& path) { stall(path); },
         [&](auto& path) { server.serve(path, other, 404); },
+        [&](auto& path) { server.serve(path, nearlyEightMiB); },
         [&](auto& path) { server.serve(path, testPhoto().substr(0, testPhoto().size() - 20)); },
         [&](auto&) { server.stop(); },
     };
@@ -105,18 +112,45 @@ TEST_F(OtherAppsTest, AnIconMayBeAJpegOfASaneSize) {
     serveList({"photo.jpg", "huge.jpg"});
     EXPECT_THAT(loadIcons(), ElementsAre(Shows(BLUE), NO_ICON));
     ASSERT_TRUE(icons[0]);
-    EXPECT_THAT(icons[0]->readPixels().at(63, 47), Shows(RED));
+    EXPECT_THAT(icons[0]->readPixels().at(127, 127), Shows(RED));
 
     restart();
     server.stop();
     EXPECT_THAT(loadIcons(), ElementsAre(Shows(BLUE), NO_ICON));
 }
 
+TEST_F(OtherAppsTest, AHugeIconIsDecodedBesideTheFramesAndKeptSmall) {
+    server.serve("/other-apps/huge.png", png(GREEN, 4096, 4096));
+    serveList({"huge.png", "red.png"});
+    ask();
+    double longest = 0;
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         answers == 0 && std::chrono::steady_clock::now() < end;) {
+        web().wait();
+        const auto start = std::chrono::steady_clock::now();
+        engine().frame(FRAME);
+        longest = std::max(
+            longest,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    ASSERT_EQ(answers, 1);
+    EXPECT_LT(longest, 30);
+    ASSERT_TRUE(icons[0]);
+    EXPECT_EQ(icons[0]->size(), Vec2(IconCache::SIDE, IconCache::SIDE));
+    EXPECT_EQ(icons[0]->readPixels().at(64, 64), GREEN);
+    EXPECT_EQ(Bitmap::sizeOfPng(readFile("huge.png.png").value()),
+              glm::ivec2(IconCache::SIDE, IconCache::SIDE));
+
+    restart();
+    server.stop();
+    EXPECT_THAT(loadIcons(), ElementsAre(GREEN, RED));
+}
+
 TEST_F(OtherAppsTest, WithoutAServerTheBuiltInAppsAreListed) {
     web().server = "";
     loadIcons();
     EXPECT_EQ(apps.size(), 3u);
-    EXPECT_THAT(icons, Each(NotNull()));
+    EXPECT_THAT(icons, Each(IsNull()));
     EXPECT_TRUE(std::filesystem::exists("other-apps.xml"));
     EXPECT_THAT(server.requests(), IsEmpty());
 }
@@ -145,6 +179,36 @@ TEST_F(OtherAppsTest, AllWhoStillWaitAreAnsweredByOneLoad) {
     settle();
     EXPECT_EQ(answers, 2);
     EXPECT_EQ(requestsFor(LIST), 1);
+}
+
+TEST_F(OtherAppsTest, AListOfThousandsCostsNoMoreThanItsFirstApps) {
+    RecordApps list;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string icon_url = fmt::format("{}.png", i);
+        list.apps.push_back(
+            {.app_name = std::to_string(i), .icon_url = icon_url, .googleplay = "https://a.example"});
+        if (i < 60) server.serve("/other-apps/" + icon_url, png(RED));
+    }
+    server.serve(LIST, toXml(list));
+    open("other-apps");
+    size_t mostTransfers = 0;
+    ASSERT_TRUE(runOnlineUntil([&] {
+        mostTransfers = std::max(mostTransfers, web().transfers());
+        return !web().busy();
+    }));
+    runFor(1);
+    EXPECT_EQ(mostTransfers, Web::MOST_TRANSFERS);
+    const auto fromTheList = [](const std::string& path) { return path.starts_with("/other-apps/"); };
+    EXPECT_EQ(std::ranges::count_if(server.requests(), fromTheList), 1 + OtherApps::MOST_APPS);
+
+    const auto rows = game().object().getAllBelow<OtherAppItem>();
+    ASSERT_EQ(rows.size(), OtherApps::MOST_APPS);
+    EXPECT_EQ(rows.back()->textTitle->text, std::to_string(OtherApps::MOST_APPS - 1));
+    EXPECT_THAT(rows.back()->icon->texture->readPixels().at(16, 16), RED);
+
+    const auto began = std::chrono::steady_clock::now();
+    runFrames(30);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() / 30, 0.008);
 }
 
 TEST_F(OtherAppsTest, ARowShowsItsAppAndTellsOfATap) {

@@ -1,6 +1,9 @@
 #include "platform/audio/AudioSource.h"
+#include "platform/device/Screen.h"
+#include "platform/ui/Image.h"
 #include "platform/video/Videos.h"
 #include "services/BannerMy.h"
+#include "services/BannerMyBanner.h"
 #include "services/BannerMyShowController.h"
 #include "services/ServicesTest.h"
 #include "support/Screenshot.h"
@@ -97,6 +100,32 @@ TEST_F(OwnAdsTest, TheServerCanNeitherReadNorOpenWhatIsOnTheMachine) {
     EXPECT_THAT(strip(), Shows(RED));
     finger.tap(STRIP);
     EXPECT_THAT(device().openedAddresses(), IsEmpty());
+}
+
+TEST_F(OwnAdsTest, EachPictureIsKeptAtTheSizeThatItIsShownWith) {
+    screen().width = 512;
+    screen().height = 384;  // so the strip is 283 x 35 pixels
+    settings().adsMode = true;
+    server.serve("/wide", png(RED, 4096, 512));
+    server.serve("/photo", testPhoto());
+    server.serve("/huge", png(GREEN, 4096, 4096));
+    const std::string delay = "<banner_delay>2</banner_delay>";
+    startUp({entry("a", "banner_url", "/wide", delay), entry("b", "banner_url", "/photo", delay),
+             entry("c", "pic_url", "/huge")});
+    openEmptyScreen();
+    const auto strip = [] { return BannerMyBanner::Instance()->banner->texture; };
+    runOnlineFor(1);
+    EXPECT_EQ(strip()->size(), Vec2(280, 35));
+    EXPECT_EQ(strip()->readPixels().at(140, 17), RED);
+    runOnlineFor(2);
+    EXPECT_EQ(strip()->size(), Vec2(47, 35));
+    EXPECT_THAT(strip()->readPixels().at(23, 30), Shows(RED));
+
+    askForReward();
+    runOnlineFor(0.1);
+    const Asset<Texture> full = BannerMyShowController::Instance()->image->texture;
+    EXPECT_EQ(full->size(), Vec2(384, 384));
+    EXPECT_EQ(full->readPixels().at(192, 192), GREEN);
 }
 
 TEST_F(OwnAdsTest, AVideoAdPlaysThroughToItsPictureAndCloseButton) {

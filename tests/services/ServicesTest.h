@@ -8,6 +8,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/Services.h"
 #include "platform/net/Web.h"
+#include "platform/render/PictureDecoder.h"
 #include "platform/render/Texture.h"
 #include "services/BANNER.h"
 #include "services/RecordAds.h"
@@ -122,7 +123,7 @@ protected:
 
     /// Runs frames until no request is open.
     static void settle() {
-        ASSERT_TRUE(runOnlineUntil([] { return !web().busy(); }));
+        ASSERT_TRUE(runOnlineUntil([] { return !web().busy() && !pictures().busy(); }));
     }
     static void startUp() {
         ObjBase::initROOT();

@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/net/Web.h"
+#include "platform/render/PictureDecoder.h"
 #include "platform/video/Videos.h"
 
 namespace {
@@ -116,6 +117,7 @@ bool runOnlineUntil(const std::function<bool()>& condition, double seconds) {
     for (const double end = realNow() + seconds; !condition();) {
         if (realNow() >= end) return false;
         web().wait();
+        pictures().wait();
         videos().wait();
         engine().frame(1.0 / 60);
     }

@@ -11,6 +11,7 @@
 #include "platform/net/Web.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/PictureDecoder.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tweens.h"
 #include "platform/video/Videos.h"
@@ -72,6 +73,7 @@ Recorder::Recorder(Setup setup) : setup(std::move(setup)) {
 
 void Recorder::runFrame() {
     web().wait();
+    pictures().wait();
     videos().wait();
     if (content().isLoadingScene()) {
         beginVisit();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <future>
 #include <map>
 #include <mutex>
@@ -92,14 +93,15 @@ public:
         applyPauses();
     }
 
-    void stream(std::span<const int16_t> samples) override {
+    void stream(const void* owner, std::span<const int16_t> samples) override {
         const std::scoped_lock lock(streamMutex);
-        streamed.insert(streamed.end(), samples.begin(), samples.end());
+        Samples& track = streams[owner];
+        track.insert(track.end(), samples.begin(), samples.end());
     }
 
-    void clearStream() override {
+    void clearStream(const void* owner) override {
         const std::scoped_lock lock(streamMutex);
-        streamed = Samples();
+        streams.erase(owner);
     }
 
 private:
@@ -112,9 +114,14 @@ private:
         Mixer& mixer = *static_cast<Mixer*>(self);
         const std::scoped_lock lock(mixer.streamMutex);
         if (mixer.inBackground) return;
-        const size_t count = std::min(size / sizeof(int16_t), mixer.streamed.size());
-        std::copy_n(mixer.streamed.begin(), count, reinterpret_cast<int16_t*>(out));
-        mixer.streamed.erase(mixer.streamed.begin(), mixer.streamed.begin() + count);
+        const std::span mixed(reinterpret_cast<int16_t*>(out), size / sizeof(int16_t));
+        for (auto& [owner, track] : mixer.streams) {
+            const size_t count = std::min(mixed.size(), track.size());
+            for (size_t at = 0; at < count; ++at) {
+                mixed[at] = static_cast<int16_t>(std::clamp(mixed[at] + track[at], INT16_MIN, INT16_MAX));
+            }
+            track.erase(track.begin(), track.begin() + static_cast<ptrdiff_t>(count));
+        }
     }
 
     /// A sound that has no samples or no channel yet is tried again in the next frame.
@@ -151,7 +158,7 @@ private:
     std::atomic<bool> inBackground = false;
 
     std::mutex streamMutex;
-    Samples streamed;
+    std::map<const void*, Samples> streams;
 };
 
 /// Discards standard error for as long as it lives.

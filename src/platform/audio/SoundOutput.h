@@ -27,9 +27,11 @@ public:
     /// Holds the clips where they are, or lets them go on.
     virtual void pauseClips(bool paused) = 0;
 
-    /// The sound track of a video: these samples are heard after those given before.
-    virtual void stream(std::span<const int16_t> samples) = 0;
-    virtual void clearStream() = 0;
+    /// The sound track of a video, which `owner` tells apart from any other that plays at the same time:
+    /// these samples are heard after those given before under that owner.
+    virtual void stream(const void* owner, std::span<const int16_t> samples) = 0;
+    /// Silences that owner's track at once, and forgets it.
+    virtual void clearStream(const void* owner) = 0;
 };
 
 /// The machine's sound device, for `audio().attach`. When there is none: null, and one warning.

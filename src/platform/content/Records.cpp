@@ -77,7 +77,9 @@ void read(pugi::xml_node element, const FieldType& type, void* value, int depth)
         case Shape::List: {
             type.clear(value);
             const std::string itemName = elementName(*type.itemType);
+            size_t count = 0;
             for (const pugi::xml_node item : element.children(itemName.c_str())) {
+                if (++count > MOST_LIST_ITEMS) break;
                 read(item, *type.itemType, type.append(value), depth + 1);
             }
             break;
@@ -93,6 +95,17 @@ void read(pugi::xml_node element, const FieldType& type, void* value, int depth)
     }
 }
 
+/// The elements that a text begins, counted without parsing it: each "<" but those of an end tag, a comment,
+/// a declaration or an instruction.
+size_t countElements(std::string_view xml) {
+    size_t count = 0;
+    for (size_t at = xml.find('<'); at != std::string_view::npos; at = xml.find('<', at + 1)) {
+        const char next = at + 1 < xml.size() ? xml[at + 1] : '/';
+        if (next != '/' && next != '!' && next != '?') ++count;
+    }
+    return count;
+}
+
 }  // namespace
 
 std::string writeRecord(const FieldType& type, const void* record, std::string_view declaredEncoding) {
@@ -106,6 +119,10 @@ std::string writeRecord(const FieldType& type, const void* record, std::string_v
 }
 
 void readRecord(const FieldType& type, void* record, std::string_view xml) {
+    // Before parsing, which costs memory for each element.
+    if (countElements(xml) > MOST_ELEMENTS) {
+        throw BadValue(fmt::format("a document of at most {} elements", MOST_ELEMENTS), "a larger one");
+    }
     pugi::xml_document document;
     const pugi::xml_parse_result parsed =
         document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);

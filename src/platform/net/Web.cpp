@@ -23,8 +23,13 @@ std::string Web::address(std::string_view path) const {
 WebRequest Web::get(const Tracked& owner, const std::string& address, Callback callback) {
     WebRequest handle;
     handle.id = ++lastId;
-    requests.push_back(
-        {handle.id, engine().frameCount, owner, std::move(callback), download(address, limits)});
+    waiting.push_back({.id = handle.id,
+                       .frame = engine().frameCount,
+                       .owner = owner,
+                       .callback = std::move(callback),
+                       .address = address,
+                       .limits = limits});
+    startWaiting();
     return handle;
 }
 
@@ -34,14 +39,36 @@ std::unique_ptr<Download> Web::download(const std::string& address, WebLimits ow
 }
 
 bool Web::busy() const {
-    return std::ranges::any_of(requests, [](const Request& request) { return bool(request.owner); });
+    const auto isOwned = [](const Request& request) { return bool(request.owner); };
+    return std::ranges::any_of(started, isOwned) || std::ranges::any_of(waiting, isOwned);
+}
+
+size_t Web::transfers() const {
+    return std::ranges::count(started, false, &Request::done);
+}
+
+void Web::startWaiting() {
+    while (transfers() < MOST_TRANSFERS && !waiting.empty()) {
+        Request request = std::move(waiting.front());
+        waiting.pop_front();
+        if (!request.owner) continue;
+        request.download = download(request.address, request.limits);
+        // One that can't begin, as without a server, ends here and takes no place.
+        poll(request);
+        started.push_back(std::move(request));
+    }
+}
+
+bool Web::poll(Request& request) {
+    if (!request.done) request.done = request.download->poll();
+    return request.done;
 }
 
 void Web::wait() {
     while (true) {
         Download* open = nullptr;
-        for (Request& request : requests) {
-            if (request.owner && !request.download->poll()) open = request.download.get();
+        for (Request& request : started) {
+            if (request.owner && !poll(request)) open = request.download.get();
         }
         if (!open) return;
         open->rest();
@@ -49,17 +76,26 @@ void Web::wait() {
 }
 
 void Web::step() {
-    for (Request& request : requests) {
-        if (!request.owner || request.frame == engine().frameCount || !request.download->poll()) continue;
+    // By position, since a callback may ask again, which may start a transfer.
+    for (size_t i = 0; i < started.size(); ++i) {
+        Request& request = started[i];
+        if (!request.owner || request.frame == engine().frameCount || !poll(request)) continue;
         const Tracked& owner = *std::exchange(request.owner, nullptr);
-        guarded(owner, [&] { request.callback(request.download->takeResponse()); });
+        const Callback callback = std::move(request.callback);
+        const WebResponse response = request.download->takeResponse();
+        guarded(owner, [&] { callback(response); });
     }
-    requests.remove_if([](const Request& request) { return !request.owner; });
+    std::erase_if(started, [](const Request& request) { return !request.owner; });
+    startWaiting();
 }
 
 Web::Request* Web::findPending(uint64_t id) {
-    const auto found = std::ranges::find(requests, id, &Request::id);
-    return found != requests.end() && found->owner ? &*found : nullptr;
+    const auto findIn = [id](auto& requests) -> Request* {
+        const auto found = std::ranges::find(requests, id, &Request::id);
+        return found != requests.end() && found->owner ? &*found : nullptr;
+    };
+    Request* found = findIn(started);
+    return found ? found : findIn(waiting);
 }
 
 Web& web() {

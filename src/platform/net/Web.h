@@ -1,9 +1,10 @@
 #pragma once
 
+#include <deque>
 #include <functional>
-#include <list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/Ref.h"
 #include "platform/net/Download.h"
@@ -23,9 +24,15 @@ private:
 };
 
 /// Requests over http and https, with verified certificates and limits on size and time.
+///
+/// A few transfers run at once, and the other requests wait their turn in the order in which they were made.
+/// A waiting request costs a frame nothing; a frame polls only the transfers under way.
 class Web {
 public:
     using Callback = std::function<void(const WebResponse&)>;
+
+    /// Enough to fetch a list's icons side by side, few enough that a list of thousands stalls no frame.
+    static constexpr size_t MOST_TRANSFERS = 6;
 
     /// The maker's web server, as "https://host" or just "host". While this is empty every request fails,
     /// whatever its address, and nothing leaves the machine.
@@ -38,12 +45,15 @@ public:
 
     /// Calls `callback` exactly once, in a later frame, unless `owner` is gone by then.
     WebRequest get(const Tracked& owner, const std::string& address, Callback callback);
-    /// The same request for one who polls it.
+    /// The same request for one who polls it. It doesn't wait its turn.
     std::unique_ptr<Download> download(const std::string& address, WebLimits ownLimits) const;
 
     /// Whether any callback is still to be called.
     bool busy() const;
-    /// For a simulated clock: blocks until every open request has ended. The next frame calls the callbacks.
+    /// The transfers under way, which never exceed `MOST_TRANSFERS`.
+    size_t transfers() const;
+    /// For a simulated clock: blocks until every transfer under way has ended. The next frame calls their
+    /// callbacks and starts the requests that wait.
     void wait();
 
     /// The engine's frame calls this.
@@ -57,12 +67,21 @@ private:
         uint64_t frame;
         Ref<const Tracked> owner;
         Callback callback;
+        std::string address;
+        WebLimits limits;
+        /// Absent while the request waits its turn.
         std::unique_ptr<Download> download;
+        bool done = false;
     };
 
     Request* findPending(uint64_t id);
+    void startWaiting();
+    /// True once it has an answer to give.
+    static bool poll(Request& request);
 
-    std::list<Request> requests;
+    std::deque<Request> waiting;
+    /// Under way, or done and not yet answered.
+    std::vector<Request> started;
     uint64_t lastId = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <atomic>
+
 namespace {
 
 constexpr std::string_view FILE_START{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
@@ -24,17 +26,34 @@ struct PngReader {
     PngReader(const PngReader&) = delete;
     ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
 
-    bool read(int height, const RowVisitor& visit) {
+    /// An interlaced picture is read whole when `whole` is given, and refused otherwise.
+    bool read(int height, const RowVisitor& visit, Bitmap* whole = nullptr,
+              const std::atomic<bool>* stop = nullptr) {
         if (setjmp(png_jmpbuf(png))) return false;
         png_read_info(png, info);
-        if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) return false;
+        const bool interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
+        if (interlaced && !whole) return false;
         // Each chunk has a checksum of its own, which is far cheaper than the one over the pixels.
         png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
         png_set_expand(png);
         png_set_strip_16(png);
         png_set_gray_to_rgb(png);
         png_set_add_alpha(png, 255, PNG_FILLER_AFTER);
+        const auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
+        if (interlaced) {
+            // Each pass adds to rows that the ones before began.
+            *whole = Bitmap(static_cast<int>(row.size()), height);
+            for (int passes = png_set_interlace_handling(png); passes > 0; --passes) {
+                for (int y = 0; y < height; ++y) {
+                    if (stopped()) return false;
+                    png_read_row(png, reinterpret_cast<png_bytep>(&whole->at(0, y)), nullptr);
+                }
+            }
+            for (int y = 0; y < height; ++y) visit(y, whole->row(y));
+            return true;
+        }
         for (int y = 0; y < height; ++y) {
+            if (stopped()) return false;
             png_read_row(png, reinterpret_cast<png_bytep>(row.data()), nullptr);
             visit(y, row);
         }
@@ -54,12 +73,19 @@ struct PngReader {
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
 
-std::optional<glm::ivec2> Bitmap::sizeOfPng(std::string_view bytes) {
-    if (!bytes.starts_with(FILE_START) || bytes.size() < FILE_START.size() + 8) return std::nullopt;
+std::optional<PngHeader> Bitmap::headerOfPng(std::string_view bytes) {
+    // The header's fields: width, height, depth, colour type, compression, filter, interlacing.
+    if (!bytes.starts_with(FILE_START) || bytes.size() < FILE_START.size() + 13) return std::nullopt;
     const uint32_t width = readBigEndian(bytes.substr(FILE_START.size(), 4));
     const uint32_t height = readBigEndian(bytes.substr(FILE_START.size() + 4, 4));
-    if (width == 0 || height == 0 || width > LONGEST_SIDE || height > LONGEST_SIDE) return std::nullopt;
-    return glm::ivec2(width, height);
+    if (width == 0 || height == 0 || width > INT32_MAX || height > INT32_MAX) return std::nullopt;
+    return PngHeader{.width = width, .height = height, .interlaced = bytes[FILE_START.size() + 12] != 0};
+}
+
+std::optional<glm::ivec2> Bitmap::sizeOfPng(std::string_view bytes) {
+    const std::optional<PngHeader> header = headerOfPng(bytes);
+    if (!header || header->width > LONGEST_SIDE || header->height > LONGEST_SIDE) return std::nullopt;
+    return glm::ivec2(header->width, header->height);
 }
 
 std::optional<Bitmap> Bitmap::fromPng(std::string_view bytes) {
@@ -74,6 +100,14 @@ std::optional<Bitmap> Bitmap::fromPng(std::string_view bytes) {
 
 bool Bitmap::readPngRows(std::string_view bytes, glm::ivec2 size, const RowVisitor& visit) {
     return sizeOfPng(bytes) == size && PngReader(bytes, size.x).read(size.y, visit);
+}
+
+bool Bitmap::streamPng(std::string_view bytes, const RowVisitor& visit, const std::atomic<bool>& stop) {
+    const std::optional<PngHeader> header = headerOfPng(bytes);
+    if (!header) return false;
+    Bitmap whole;
+    return PngReader(bytes, static_cast<int>(header->width))
+        .read(static_cast<int>(header->height), visit, &whole, &stop);
 }
 
 std::string Bitmap::toPng() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -20,6 +21,13 @@ struct Pixel {
 /// Is given each row of a picture in turn, from the top. The pixels last only for the call.
 using RowVisitor = std::function<void(int y, std::span<const Pixel> row)>;
 
+/// What the first bytes of a PNG tell.
+struct PngHeader {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    bool interlaced = false;
+};
+
 /// Pixels in memory, row by row from the top.
 struct Bitmap {
     /// Files with a longer side are refused before they are decoded.
@@ -37,8 +45,14 @@ struct Bitmap {
     /// Decodes with the memory of one row. False when the bytes are no PNG of that size, or an interlaced or
     /// a damaged one; some rows may have been visited by then.
     static bool readPngRows(std::string_view bytes, glm::ivec2 size, const RowVisitor& visit);
+    /// For a picture from outside, which may be of any size: decodes with the memory of one row, and an
+    /// interlaced one whole, so its size should be known to be sane. False when the bytes are no PNG, or a
+    /// damaged one, or once `stop` is set; some rows may have been visited by then.
+    static bool streamPng(std::string_view bytes, const RowVisitor& visit, const std::atomic<bool>& stop);
     /// The size that the first bytes of a PNG declare; nothing when they are no PNG's, or it is huge.
     static std::optional<glm::ivec2> sizeOfPng(std::string_view bytes);
+    /// The same, however large; nothing when they are no PNG's.
+    static std::optional<PngHeader> headerOfPng(std::string_view bytes);
     /// Empty for a bitmap without pixels.
     std::string toPng() const;
 

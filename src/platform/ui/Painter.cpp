@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/ext/matrix_transform.hpp>
 
+#include "platform/device/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Elements.h"
 #include "platform/ui/GlyphCache.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr float PRESSED_SCALE = 0.92f;
 constexpr float PRESSED_BRIGHTNESS = 0.85f;
 constexpr float IDLE_OPACITY = 0.5f;
+/// Where a letter's ink may reach from the pen, in shares of its size: wide ones reach far to the right.
+constexpr Rect LETTER_REACH{-2, -2, 6, 4};
 
 /// Whether the placement is a canvas's own, but for a shift.
 bool isUpright(const Mat4& placement) {
@@ -60,29 +63,40 @@ void Painter::letter(char32_t character, Vec2 pen, float fontSize, float outline
     const int pixelSize = std::clamp(roundToInt(fontSize * Canvas::scale()), 1, GlyphCache::LARGEST_SIZE);
     const float pixel = fontSize / static_cast<float>(pixelSize);
     const int band = outline > 0 ? std::max(1, roundToInt(divideOr(outline, pixel))) : 0;
-    const Picture& glyph = glyphs->get({character, pixelSize, band});
-    if (!glyph.texture) return;
 
     Mat4 toScreen = glm::scale(translate(placement, {pen, 0}), Vec3(pixel));
     // A letter is sharpest when its pixels are the screen's.
     if (isUpright(placement) && pixelSize < GlyphCache::LARGEST_SIZE) {
         toScreen = translate(Mat4(1), round(Vec3(toScreen[3])));
     }
-    add(glyph.quad(), {glyph.texture.get(), color}, toScreen);
+    // Letters out of sight take no room among the glyphs, so a long text costs only what it shows.
+    const auto size = static_cast<float>(pixelSize);
+    const Rect reach{LETTER_REACH.x * size - band, LETTER_REACH.y * size - band,
+                     LETTER_REACH.width * size + 2 * band, LETTER_REACH.height * size + 2 * band};
+    if (!shows(makeQuad(reach), flattened(toScreen))) return;
+
+    const Picture& glyph = glyphs->get({character, pixelSize, band});
+    if (glyph.texture) add(glyph.quad(), {glyph.texture.get(), color}, toScreen);
+}
+
+Mat4 Painter::flattened(const Mat4& toScreen) {
+    // Depth means nothing on a canvas, and must not carry an element out of view.
+    Mat4 flat = toScreen;
+    for (int column = 0; column < 4; ++column) flat[column].z = 0;
+    return flat;
+}
+
+bool Painter::shows(Quad quad, const Mat4& flat) const {
+    for (Vertex& corner : quad) corner.position = flat * glm::vec4(corner.position, 1);
+    const auto [low, high] = Bounds::around(quad);
+    const Rect seen = clip.value_or(Rect{0, 0, screen().size().x, screen().size().y});
+    return high.x >= seen.x && high.y >= seen.y && low.x <= seen.max().x && low.y <= seen.max().y;
 }
 
 void Painter::add(const Quad& quad, Paint paint, const Mat4& toScreen) {
     const auto [r, g, b, a] = paint.color;
     paint.color = {r * brightness, g * brightness, b * brightness, a * opacity};
-    // Depth means nothing on a canvas, and must not carry an element out of view.
-    Mat4 flat = toScreen;
-    for (int column = 0; column < 4; ++column) flat[column].z = 0;
-
-    if (clip) {
-        Quad placed = quad;
-        for (Vertex& corner : placed) corner.position = flat * glm::vec4(corner.position, 1);
-        const auto [low, high] = Bounds::around(placed);
-        if (high.x < clip->x || high.y < clip->y || low.x > clip->max().x || low.y > clip->max().y) return;
-    }
+    const Mat4 flat = flattened(toScreen);
+    if (clip && !shows(quad, flat)) return;
     list->add(quad, paint, flat);
 }

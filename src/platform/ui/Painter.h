@@ -21,6 +21,9 @@ public:
 
 private:
     void add(const Quad& quad, Paint paint, const Mat4& toScreen);
+    static Mat4 flattened(const Mat4& toScreen);
+    /// Whether any of the quad lands inside the clip, or on the screen when there is none.
+    bool shows(Quad quad, const Mat4& flat) const;
     void takeLookOf(const Button& button);
     void clipTo(Rect pixels);
 

@@ -10,6 +10,8 @@
 namespace {
 
 constexpr std::string_view FILE_NAME = "fonts/interface.ttf";
+/// No typeface has this one, which is no character.
+constexpr char32_t LACKING = 0x10FFFF;
 /// Large enough for rounding to whole pixels not to matter.
 constexpr int MEASURING_SIZE = 1000;
 
@@ -74,7 +76,12 @@ bool Typeface::has(char32_t character) const {
     return TTF_GlyphIsProvided32(fonts->measuring.get(), character) != 0;
 }
 
+char32_t Typeface::shown(char32_t character) const {
+    return has(character) ? character : LACKING;
+}
+
 float Typeface::advance(char32_t character) {
+    character = shown(character);
     const auto [known, isNew] = advances.try_emplace(character);
     if (isNew) {
         known->second =

@@ -23,6 +23,9 @@ public:
     ~Typeface();
 
     bool has(char32_t character) const;
+    /// The character itself, or for every one that the typeface lacks the same one, which shows the
+    /// typeface's sign for a missing letter. A text of many foreign characters thus costs one letter.
+    char32_t shown(char32_t character) const;
     float advance(char32_t character);
     float capitalHeight() const { return capitals; }
     /// With an `outline` above 0, the band of that many pixels to both sides of the letter's edge.

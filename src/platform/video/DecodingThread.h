@@ -1,11 +1,9 @@
 #pragma once
 
-#include <array>
-#include <condition_variable>
+#include <chrono>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <string>
-#include <thread>
 
 #include "platform/video/VideoDecoder.h"
 
@@ -16,39 +14,29 @@ public:
 
     /// `fetch` gives the file's bytes, and is called on the thread.
     explicit DecodingThread(std::function<std::string()> fetch);
+    /// Tells the thread to stop, and doesn't wait for it: it ends on its own soon after, with all that it
+    /// holds.
     ~DecodingThread();
 
     /// `Decoding` for as long as there are frames to take.
     Stage stage() const;
     /// These two are there once the stage has been `Decoding`.
-    const VideoFormat& format() const { return found; }
-    const Samples& sound() const { return samples; }
+    const VideoFormat& format() const;
+    const Samples& sound() const;
     /// At the stage `Failed`.
-    const std::string& error() const { return failure; }
+    const std::string& error() const;
 
     /// Swaps the latest frame that is due at `time` into `frame`. False when there is no new one.
     bool takeFrame(double time, VideoFrame& frame);
     /// Blocks until the thread is as far ahead as it can get.
     void wait();
 
+    /// Waits at most that long for every thread to end, those that have been let go included. False when
+    /// some are still at work.
+    static bool awaitAllEnded(std::chrono::duration<double> patience);
+
 private:
-    void run(const std::string& file);
-    void enter(Stage stage);
-    /// Null when the thread is to end.
-    VideoFrame* awaitFreeSlot();
-    bool full() const { return decoded - taken == ring.size(); }
+    struct Shared;
 
-    VideoFormat found;
-    Samples samples;
-    std::string failure;
-
-    mutable std::mutex mutex;
-    std::condition_variable changed;
-    Stage reached = Stage::Opening;
-    bool abandoned = false;
-    std::array<VideoFrame, 3> ring;
-    size_t decoded = 0;
-    size_t taken = 0;
-
-    std::thread thread;
+    std::shared_ptr<Shared> shared;
 };

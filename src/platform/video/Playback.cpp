@@ -38,7 +38,7 @@ Playback::Playback(VideoSource from, std::shared_ptr<Texture> target)
 }
 
 Playback::~Playback() {
-    if (samplesFed > 0 && audio().output()) audio().output()->clearStream();
+    if (samplesFed > 0 && audio().output()) audio().output()->clearStream(this);
 }
 
 void Playback::step(double seconds) {
@@ -84,7 +84,8 @@ void Playback::play(double seconds) {
 void Playback::feedSound() {
     const std::span<const int16_t> sound = decoding->sound();
     const size_t due = std::min(static_cast<size_t>((position + SOUND_LEAD) * SAMPLE_RATE), sound.size());
-    if (SoundOutput* output = audio().output()) output->stream(sound.subspan(samplesFed, due - samplesFed));
+    if (SoundOutput* output = audio().output())
+        output->stream(this, sound.subspan(samplesFed, due - samplesFed));
     samplesFed = due;
 }
 

@@ -3,6 +3,7 @@
 // What the game and its decoder module know of each other. The module is a library of its own, opened when
 // the first video plays, because the codecs take more time and memory to load than all the rest of the game.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -26,7 +27,8 @@ struct VideoFrame {
     std::vector<Pixel> pixels;
 };
 
-/// Every operation is slow, and throws `std::runtime_error` for a file that is damaged or beyond the limits.
+/// Every operation is slow, and throws `std::runtime_error` for a file that is damaged or beyond the limits,
+/// or as soon as it sees that it is to stop.
 class VideoDecoder {
 public:
     virtual ~VideoDecoder() = default;
@@ -40,8 +42,8 @@ public:
 
 /// The module's one export, which has the name `VIDEO_MODULE_ENTRY`.
 struct VideoModule {
-    /// `file` must outlive the decoder.
-    std::unique_ptr<VideoDecoder> (*open)(std::string_view file);
+    /// `file` and `stop` must outlive the decoder. Once `stop` is true, what the decoder is doing ends soon.
+    std::unique_ptr<VideoDecoder> (*open)(std::string_view file, const std::atomic<bool>& stop);
 };
 
 inline constexpr const char* VIDEO_MODULE_ENTRY = "videoModule";

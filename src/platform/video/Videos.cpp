@@ -5,9 +5,15 @@
 #include "platform/device/Screen.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Texture.h"
+#include "platform/video/DecodingThread.h"
 
 Videos::Videos() {
     audio();  // made first, it outlives a video that still plays when the engine ends
+}
+
+Videos::~Videos() {
+    fullScreen.reset();
+    DecodingThread::awaitAllEnded(std::chrono::duration<double>(Engine::LONGEST_STEP));
 }
 
 void Videos::playFullScreen(const Tracked& owner, VideoSource source, std::function<void()> onEnd) {

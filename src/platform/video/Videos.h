@@ -12,6 +12,8 @@ class DrawList;
 class Videos {
 public:
     Videos();
+    /// Gives the decoding threads a moment to end, so that none is at work while the program ends.
+    ~Videos();
 
     /// From the next frame on the video fills the screen, on white, while the game's frames, frame clock and
     /// sounds stand and input is dropped. Then `onEnd` is called, unless `owner` is gone, and the game goes

@@ -1,6 +1,10 @@
 #include "platform/audio/Audio.h"
 
+#include <cstring>
+#include <thread>
+
 #include "platform/audio/AudioSource.h"
+#include "platform/base/Files.h"
 #include "support/EngineTest.h"
 #include "support/SoundRecorder.h"
 
@@ -77,6 +81,29 @@ TEST_F(AudioTest, TheMixerFollowsTheSource) {
     EXPECT_TRUE(device.hearsSound());
     source->object().destroy();
     EXPECT_TRUE(device.hearsSilence());
+}
+
+TEST_F(AudioTest, TheMixerMixesTheSoundOfTwoVideosAndEndsEachAlone) {
+    const std::filesystem::path file = dataFolder.path() / "sound";
+    const SoundRecorder device(file);
+    const int first = 0, second = 0;
+    audio().output()->stream(&first, Samples(SAMPLE_RATE, 1000));
+    audio().output()->stream(&second, Samples(SAMPLE_RATE, 2000));
+    for (int wait = 0; wait < 100 && file_size(file) < SAMPLE_RATE / 2; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    audio().output()->clearStream(&first);
+    EXPECT_TRUE(device.hearsSound());
+
+    const std::string bytes = readFile(file).value();
+    std::vector<int16_t> heard(bytes.size() / sizeof(int16_t));
+    std::memcpy(heard.data(), bytes.data(), heard.size() * sizeof(int16_t));
+    std::erase(heard, 0);
+    const auto alone = std::ranges::find(heard, 2000);
+    ASSERT_NE(alone, heard.end());
+    EXPECT_GT(alone - heard.begin(), SAMPLE_RATE / 8) << "both, mixed, before the first ends";
+    EXPECT_TRUE(std::all_of(heard.begin(), alone, [](int16_t sample) { return sample == 3000; }));
+    EXPECT_TRUE(std::all_of(alone, heard.end(), [](int16_t sample) { return sample == 2000; }));
 }
 
 TEST_F(AudioTest, AMissingDeviceIsOneWarning) {

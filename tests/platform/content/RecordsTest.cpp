@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
+#include <chrono>
 #include <regex>
 
 namespace {
@@ -69,7 +72,7 @@ TEST(RecordsTest, IgnoresWhatItDoesNotKnowAndKeepsDefaults) {
 
 TEST(RecordsTest, RefusesWhatIsUnreadable) {
     std::string opening, closing;
-    for (int i = 0; i < 100'000; ++i) {
+    for (int i = 0; i < 1'000; ++i) {
         opening += "<Crab><children>";
         closing += "</children></Crab>";
     }
@@ -84,6 +87,28 @@ TEST(RecordsTest, RefusesWhatIsUnreadable) {
                               "<Crab><name><b/></name></Crab>",
                               opening + closing};
     for (const std::string& text : texts) EXPECT_THROW(fromXml<Crab>(text), BadValue) << text.substr(0, 40);
+}
+
+TEST(RecordsTest, ReadsNoMoreOfAHugeDocumentThanItKeeps) {
+    std::string crabs;
+    for (size_t i = 0; i <= MOST_LIST_ITEMS; ++i) crabs += fmt::format("<Crab><legs>{}</legs></Crab>", i);
+    const Crab parent = fromXml<Crab>("<Crab><children>" + crabs + "</children></Crab>");
+    ASSERT_EQ(parent.children.size(), MOST_LIST_ITEMS);
+    EXPECT_EQ(parent.children.back().legs, MOST_LIST_ITEMS - 1);
+
+    // End tags, comments and declarations are no elements.
+    const auto arrayOf = [](size_t crabs) {
+        std::string text = "<?xml version=\"1.0\"?><ArrayOfCrab><!-- many -->";
+        for (size_t i = 0; i < crabs; ++i) text += "<Crab></Crab>";
+        return text + "</ArrayOfCrab>";
+    };
+    EXPECT_EQ(fromXml<std::vector<Crab>>(arrayOf(MOST_ELEMENTS - 1)).size(), MOST_LIST_ITEMS);
+    EXPECT_THROW(fromXml<std::vector<Crab>>(arrayOf(MOST_ELEMENTS)), BadValue);
+
+    const std::string million = arrayOf(1'200'000);
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_THROW(fromXml<std::vector<Crab>>(million), BadValue);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(), 0.2);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/net/Web.h"
 
+#include <chrono>
+
 #include "platform/base/Files.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
@@ -71,7 +73,48 @@ TEST_F(WebTest, BadServersAndAddressesFailWithoutABody) {
 TEST_F(WebTest, WithoutAServerNothingLeavesTheMachine) {
     web().server = "";
     EXPECT_FALSE(fetch(server.address("/hello")).ok());
+    // Nor does any wait its turn.
+    int failed = 0;
+    for (int i = 0; i < 100; ++i) {
+        web().get(*owner, server.address("/hello"),
+                  [&](const WebResponse& response) { failed += !response.ok(); });
+    }
+    runFrames();
+    EXPECT_EQ(failed, 100);
     EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(WebTest, AFewTransfersRunAtOnceWhileTheOthersWaitWithoutCost) {
+    server.stall("/stall");
+    std::vector<WebRequest> stalled;
+    for (int i = 0; i < 3000; ++i) {
+        stalled.push_back(web().get(*owner, server.address("/stall"), [](const WebResponse&) { FAIL(); }));
+    }
+    runFrames(10);
+    const auto began = std::chrono::steady_clock::now();
+    runFrames(60);
+    const double frameSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() / 60;
+    EXPECT_LT(frameSeconds, 0.002);
+    EXPECT_EQ(web().transfers(), Web::MOST_TRANSFERS);
+    EXPECT_LE(server.requests().size(), Web::MOST_TRANSFERS);
+    EXPECT_TRUE(stalled.back().pending());
+    for (WebRequest& request : stalled) request.cancel();
+
+    // In the order in which they were asked for.
+    std::vector<int> answered;
+    size_t most = 0;
+    for (int i = 0; i < 40; ++i) {
+        web().get(*owner, server.address("/hello"), [&, i](const WebResponse& response) {
+            if (response.body == "hello") answered.push_back(i);
+        });
+    }
+    EXPECT_TRUE(runOnlineUntil([&] {
+        most = std::max(most, web().transfers());
+        return answered.size() == 40;
+    }));
+    EXPECT_EQ(most, Web::MOST_TRANSFERS);
+    EXPECT_TRUE(std::ranges::is_sorted(answered));
 }
 
 TEST_F(WebTest, AStalledRequestHoldsUpNoFrameAndCanBeCancelled) {

@@ -1,7 +1,12 @@
+#include <chrono>
+#include <thread>
+
+#include "platform/audio/Audio.h"
 #include "platform/device/Screen.h"
 #include "platform/net/Web.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Texture.h"
+#include "platform/video/DecodingThread.h"
 #include "platform/video/VideoPlayer.h"
 #include "platform/video/Videos.h"
 #include "support/EngineTest.h"
@@ -11,8 +16,30 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+/// What a sound output is given, video by video.
+class StreamCounter final : public SoundOutput {
+public:
+    void follow(std::span<const Sound>) override {}
+    void pauseClips(bool) override {}
+    void stream(const void* owner, std::span<const int16_t> samples) override {
+        given[owner] += samples.size();
+    }
+    void clearStream(const void* owner) override { given.erase(owner); }
+
+    std::map<const void*, size_t> given;
+};
+
+Seconds timeOf(const std::function<void()>& action) {
+    const Clock::time_point start = Clock::now();
+    action();
+    return Clock::now() - start;
+}
 
 /// Codecs keep colours only roughly.
 std::string colorOf(Pixel pixel) {
@@ -158,6 +185,78 @@ TEST_F(VideoTest, AFullScreenVideoIsHeardInPlaceOfTheGame) {
     EXPECT_TRUE(device.hearsSilence());
     server.stop();
     EXPECT_TRUE(device.hearsSound());
+}
+
+TEST_F(VideoTest, OnlyTheKindsOfVideoThatTheGameNeedsArePlayed) {
+    const std::vector<std::pair<std::string, std::string>> kinds{{"kind-vp9-opus.webm", "prepared"},
+                                                                 {"kind-mpeg4-aac.mp4", "error"},
+                                                                 {"kind-h264-ac3.mp4", "error"},
+                                                                 {"kind-h264-aac.ts", "error"}};
+    for (const auto& [name, outcome] : kinds) {
+        server.serve("/" + name, readBesideProgram(name.c_str()));
+        events.clear();
+        player->source = {.url = server.address("/" + name)};
+        player->prepare();
+        runUntilEvents(1);
+        EXPECT_THAT(events, ElementsAre(outcome)) << name;
+    }
+    EXPECT_THAT(logged, Contains(HasSubstr("kind-mpeg4-aac.mp4: the game doesn't play mpeg4")));
+    EXPECT_THAT(logged, Contains(HasSubstr("kind-h264-ac3.mp4: the game doesn't play ac3")));
+}
+
+TEST_F(VideoTest, AVideoLetsGoAtOnceWhileItsSoundIsDecoded) {
+    provide("videos/long.mp4", readBesideProgram("long-video.mp4"));
+    provide("scenes/next.xml", "<scene/>");
+    // What the same takes without a video.
+    const Seconds restarting = timeOf([this] { restart(); });
+
+    const std::vector<std::pair<std::string, std::function<void(VideoPlayer&)>>> endings{
+        {"stopping", [](VideoPlayer& film) { film.stop(); }},
+        {"deleting",
+         [](VideoPlayer& film) {
+             film.object().destroy();
+             runFrames();
+         }},
+        {"a scene change",
+         [](VideoPlayer&) {
+             content().loadScene("next", SceneLoad::Mode::Single);
+             runFrames(2);
+         }},
+        {"quitting", [this](VideoPlayer&) { restart(); }},
+    };
+    for (const auto& [ending, end] : endings) {
+        const Ref<VideoPlayer> film = Object::create("film").add<VideoPlayer>();
+        film->source.file = "videos/long.mp4";
+        film->play();
+        runFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ASSERT_FALSE(film->isPrepared()) << "the sound should take longer than this to decode";
+
+        const Seconds taken = timeOf([&] { end(*film); });
+        EXPECT_LT(taken.count(), (ending == "quitting" ? restarting.count() : 0) + FRAME) << ending;
+        EXPECT_TRUE(DecodingThread::awaitAllEnded(Seconds(0.1))) << ending;
+    }
+}
+
+TEST_F(VideoTest, EndingOneVideoLeavesTheSoundOfAnother) {
+    auto counter = std::make_unique<StreamCounter>();
+    const std::map<const void*, size_t>& given = counter->given;
+    audio().attach(std::move(counter));
+    provide("videos/other.mp4", testVideo());
+    const Ref<VideoPlayer> other = Object::create("other").add<VideoPlayer>();
+    player->source.file = "videos/film.mp4";
+    other->source.file = "videos/other.mp4";
+    player->play();
+    other->play();
+    runOnlineFor(0.3);
+    ASSERT_EQ(given.size(), 2u);
+
+    player->stop();
+    ASSERT_EQ(given.size(), 1u);
+    const size_t before = given.begin()->second;
+    runOnlineFor(0.3);
+    ASSERT_EQ(given.size(), 1u);
+    EXPECT_NEAR(given.begin()->second - before, 0.3 * SAMPLE_RATE, 0.05 * SAMPLE_RATE);
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ private:
 
 class Decoder final : public VideoDecoder {
 public:
-    explicit Decoder(std::string_view file) : file(file), pictures(file, AVMEDIA_TYPE_VIDEO) {
+    Decoder(std::string_view file, const std::atomic<bool>& stop)
+        : pictures(file, AVMEDIA_TYPE_VIDEO, stop), sound(file, AVMEDIA_TYPE_AUDIO, stop), stop(stop) {
         // Headers may promise anything: a video is one whose first picture decodes.
         if (pictures.stream()) upcoming = pictures.nextFrame();
         if (!upcoming) throw std::runtime_error("the file has no pictures");
@@ -57,11 +58,11 @@ public:
 
     Samples decodeSound() override {
         Samples samples;
-        Track track(file, AVMEDIA_TYPE_AUDIO);
-        if (!track.stream()) return samples;
+        if (!sound.stream()) return samples;
         Resampler resampler;
-        while (const AVFrame* sound = track.nextFrame()) {
-            resampler.append(*sound, samples);
+        while (const AVFrame* part = sound.nextFrame()) {
+            if (stop) throw std::runtime_error("stopped");
+            resampler.append(*part, samples);
             requireShort(static_cast<double>(samples.size()) / SAMPLE_RATE);
         }
         return samples;
@@ -95,17 +96,18 @@ private:
         pixels.resize(size);
     }
 
-    std::string_view file;
     Track pictures;
+    Track sound;
+    const std::atomic<bool>& stop;
     const AVFrame* upcoming = nullptr;
     VideoFormat found;
     double startTime = 0;
     Owned<SwsContext, sws_freeContext> scaler;
 };
 
-std::unique_ptr<VideoDecoder> openVideo(std::string_view file) {
+std::unique_ptr<VideoDecoder> openVideo(std::string_view file, const std::atomic<bool>& stop) {
     av_log_set_level(AV_LOG_QUIET);
-    return std::make_unique<Decoder>(file);
+    return std::make_unique<Decoder>(file, stop);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include <atomic>
 #include <memory>
 #include <string_view>
 
@@ -28,10 +29,12 @@ using Owned = std::unique_ptr<T, Release<Free>>;
 int checked(int result);
 
 /// The pictures or the sound of an MP4 or WebM file in memory. FFmpeg gets these bytes and no other way to
-/// read, so nothing in a file can make it open another file or an address.
+/// read, so nothing in a file can make it open another file or an address. Only the few codecs that the
+/// game's videos use are opened: a track in any other is refused before anything is decoded.
 class Track {
 public:
-    Track(std::string_view file, AVMediaType kind);
+    /// Once `stop` is true, reading fails.
+    Track(std::string_view file, AVMediaType kind, const std::atomic<bool>& stop);
     Track(const Track&) = delete;
 
     /// Null when the file has no track of that kind.
@@ -45,12 +48,14 @@ private:
     static int read(void* self, uint8_t* bytes, int room);
     static int64_t seek(void* self, int64_t offset, int whence);
     static void freeReader(AVIOContext* reader);
+    static int interrupted(void* self);
 
     void openContainer();
     void openCodec();
     void feedCodec();
 
     std::string_view file;
+    const std::atomic<bool>* stop;
     size_t position = 0;
     Owned<AVIOContext, freeReader> reader;
     Owned<AVFormatContext, avformat_close_input> container;

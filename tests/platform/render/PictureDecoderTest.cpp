@@ -1,0 +1,172 @@
+#include <chrono>
+#include <thread>
+
+#include "platform/render/PictureDecoder.h"
+#include "platform/render/Texture.h"
+#include "support/EngineTest.h"
+#include "support/Screenshot.h"
+#include "support/TestVideo.h"
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr Pixel RED{255, 0, 0, 255}, GREEN{0, 255, 0, 255}, BLUE{0, 0, 255, 255}, CLEAR{};
+const std::atomic<bool> GO_ON = false;
+
+/// Red on the left, blue on the right.
+std::string halves(int width, int height, Pixel left = RED, Pixel right = BLUE) {
+    Bitmap bitmap(width, height, right);
+    for (int y = 0; y < height; ++y) std::fill_n(&bitmap.at(0, y), width / 2, left);
+    return bitmap.toPng();
+}
+
+/// A picture of the size that servers send at their worst; made once, since it takes a while.
+const std::string& hugePng() {
+    static const std::string bytes = halves(4096, 4096);
+    return bytes;
+}
+
+/// The same bytes with another size in the header: nothing else changes, so decoding them would fail.
+std::string declaring(std::string png, uint32_t width, uint32_t height) {
+    for (int byte = 0; byte < 4; ++byte) {
+        png[16 + byte] = static_cast<char>(width >> (24 - 8 * byte));
+        png[20 + byte] = static_cast<char>(height >> (24 - 8 * byte));
+    }
+    return png;
+}
+
+glm::ivec2 sizeOf(const Bitmap& bitmap) {
+    return {bitmap.width, bitmap.height};
+}
+
+double millisecondsOf(const std::function<void()>& step) {
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+TEST(PictureDecodingTest, APictureShrinksToItsFitAndEachPixelIsTheMeanOfWhatItCovers) {
+    const struct {
+        std::string bytes;
+        PictureFit fit;
+        glm::ivec2 size;
+    } cases[] = {
+        {halves(300, 200), {{3, 2}, false}, {3, 2}},
+        {halves(300, 200), {{100, 100}}, {100, 67}},
+        {halves(300, 200), {{100, 100}, false}, {100, 100}},
+        {halves(300, 200), {{1000, 1000}}, {300, 200}},
+        {halves(300, 200), {{0, 0}}, {1, 1}},
+        {testPhoto(), {{16, 16}}, {16, 12}},  // at a quarter, straight from the file
+        {testPhoto(), {{20, 20}}, {20, 15}},  // at three eighths, then shrunk
+        {testPhoto(), {{100, 100}}, {64, 48}},
+    };
+    for (const auto& each : cases) {
+        const DecodedPicture decoded = decodePicture(each.bytes, each.fit, GO_ON);
+        ASSERT_TRUE(decoded.bitmap) << decoded.problem;
+        EXPECT_EQ(sizeOf(*decoded.bitmap), each.size) << each.size.x;
+    }
+
+    const Bitmap thirds = decodePicture(halves(300, 200), {{3, 2}, false}, GO_ON).bitmap.value();
+    EXPECT_EQ(thirds.at(0, 1), RED);
+    EXPECT_EQ(thirds.at(1, 0), (Pixel{128, 0, 128, 255}));
+    EXPECT_EQ(thirds.at(2, 1), BLUE);
+    const Bitmap photo = decodePicture(testPhoto(), {{20, 20}}, GO_ON).bitmap.value();
+    EXPECT_THAT(photo.at(10, 1), Shows(BLUE));
+    EXPECT_THAT(photo.at(10, 13), Shows(RED));
+    // Were colours averaged without their alpha, the clear half would darken the green one.
+    EXPECT_EQ(decodePicture(halves(64, 64, CLEAR, GREEN), {{1, 1}}, GO_ON).bitmap.value().at(0, 0),
+              (Pixel{0, 255, 0, 128}));
+}
+
+TEST(PictureDecodingTest, WhatIsNoSanePictureIsRefusedAndAHugeOneBeforeItIsDecoded) {
+    std::string hugeJpeg = testPhoto();
+    hugeJpeg.replace(hugeJpeg.find("\xff\xc0") + 5, 4, "\xf0\xf0\xf0\xf0");  // 61680 x 61680
+    const std::string small = halves(8, 8);
+    const struct {
+        std::string bytes;
+        const char* problem;
+    } cases[] = {
+        {declaring(small, 60000, 60000), "declares 60000 x 60000 pixels"},
+        {declaring(small, 5000, 4000), "declares 5000 x 4000 pixels"},
+        {declaring(small, 20000, 10), "declares 20000 x 10 pixels"},
+        {declaring(small, 0x7fffffff, 1), "declares"},
+        {hugeJpeg, "declares 61680 x 61680 pixels"},
+        {small.substr(0, small.size() - 20), "damaged"},
+        {testPhoto().substr(0, testPhoto().size() - 20), "damaged"},
+        {"<html><body>Please sign in</body></html>", "not a PNG or JPEG"},
+        {"", "not a PNG or JPEG"},
+    };
+    for (const auto& each : cases) {
+        const DecodedPicture decoded = decodePicture(each.bytes, {{128, 128}}, GO_ON);
+        EXPECT_FALSE(decoded.bitmap) << each.problem;
+        EXPECT_THAT(decoded.problem, HasSubstr(each.problem)) << each.bytes.size();
+    }
+    // A long strip is no larger in all than the largest square.
+    const DecodedPicture strip = decodePicture(halves(16384, 8), {{1024, 1024}}, GO_ON);
+    ASSERT_TRUE(strip.bitmap) << strip.problem;
+    EXPECT_EQ(sizeOf(*strip.bitmap), glm::ivec2(1024, 1));
+}
+
+class PictureDecoderTest : public EngineTest {
+protected:
+    void decode(const Tracked& owner, std::string bytes, PictureFit fit = {{128, 128}}) {
+        pictures().decode(owner, "a picture", std::move(bytes), fit,
+                          [this](const Asset<Texture>& texture) { answers.push_back(texture); });
+    }
+
+    std::vector<Asset<Texture>> answers;
+};
+
+TEST_F(PictureDecoderTest, AHugePictureArrivesSmallWhileTheFramesGoOn) {
+    const std::string& bytes = hugePng();
+    double longest = 0;
+    const double all = millisecondsOf([&] {
+        decode(content(), bytes);
+        while (answers.empty()) longest = std::max(longest, millisecondsOf([] { engine().frame(FRAME); }));
+    });
+    ASSERT_TRUE(answers[0]);
+    EXPECT_EQ(answers[0]->size(), Vec2(128, 128));
+    EXPECT_EQ(answers[0]->readPixels().at(0, 0), RED);
+    EXPECT_EQ(answers[0]->readPixels().at(127, 127), BLUE);
+    EXPECT_LT(longest, 30) << "of " << all << " ms in all";
+    EXPECT_GT(all, 2 * longest);
+}
+
+TEST_F(PictureDecoderTest, AnOwnerThatGoesAwayHearsNothingAndStopsTheWork) {
+    Object& owner = Object::create("owner");
+    for (int count = 0; count < 2 * PictureDecoder::WORKERS; ++count) decode(owner, hugePng());
+    runFrames();
+    owner.destroy();
+    EXPECT_FALSE(pictures().busy());
+    runFrames();
+    EXPECT_LT(millisecondsOf([] { pictures().wait(); }), 30) << "the work goes on";
+    runFrames(2);
+    EXPECT_THAT(answers, IsEmpty());
+
+    decode(content(), hugePng());
+    runFrames();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));  // so that the decoding is under way
+    EXPECT_LT(millisecondsOf([&] { restart(); }), 30) << "the engine's end waits for the picture";
+    EXPECT_THAT(answers, IsEmpty());
+}
+
+TEST_F(PictureDecoderTest, ACancelledRequestIsNotAnsweredAndTheRestAre) {
+    PictureRequest first =
+        pictures().decode(content(), "first", halves(8, 8), {{8, 8}},
+                          [this](const Asset<Texture>& texture) { answers.push_back(texture); });
+    decode(content(), "<html/>");
+    decode(content(), halves(8, 8));
+    EXPECT_TRUE(first.pending());
+    first.cancel();
+    EXPECT_FALSE(first.pending());
+    pictures().wait();
+    runFrames();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_FALSE(answers[0]);
+    EXPECT_TRUE(answers[1]);
+    EXPECT_THAT(logged, testing::Contains(HasSubstr("a picture: not a PNG or JPEG")));
+}
+
+}  // namespace

@@ -37,7 +37,7 @@ protected:
         [this](const Item& item) { dropped.push_back(item.name); }};
 };
 
-TEST_F(EntriesTest, AWalkSeesTheEntriesOfItsBeginningThatAreStillLiveAndNestedWalksPurgeNothing) {
+TEST_F(EntriesTest, AWalkSeesWhatWasThereAtItsBeginningAndIsStillLiveUntilItStopsAndNestedWalksPurgeNothing) {
     list.walk([&](Item& item) {
         visited.push_back(item.name);
         if (item.name != "a") return;
@@ -56,9 +56,16 @@ TEST_F(EntriesTest, AWalkSeesTheEntriesOfItsBeginningThatAreStillLiveAndNestedWa
     EXPECT_THAT(visited, ElementsAre("a", "inner a", "inner b", "inner late"));
     EXPECT_THAT(dropped, ElementsAre("b", "c"));
     EXPECT_THAT(names(), ElementsAre("a", "late"));
+
+    visited.clear();
+    list.walk([&](const Item& item) {
+        visited.push_back(item.name);
+        return false;
+    });
+    EXPECT_THAT(visited, ElementsAre("a"));
 }
 
-TEST_F(EntriesTest, FindsOnlyLiveEntriesByIdsThatAreNeverGivenTwice) {
+TEST_F(EntriesTest, FindsOnlyLiveEntriesByIdsThatOnlyGrow) {
     list.find(2)->ended = true;
     list.walk([](Item&) {});
     EXPECT_EQ(list.add({.name = "d"}).id, 4u);
@@ -72,6 +79,30 @@ TEST_F(EntriesTest, FindsOnlyLiveEntriesByIdsThatAreNeverGivenTwice) {
     list.find(4)->ended = true;
     EXPECT_EQ(list.find(4), nullptr);
     EXPECT_THAT(names(), ElementsAre("a", "c"));
+
+    // One that comes from another list keeps its id, which must be larger than all here.
+    EXPECT_EQ(list.add({.id = 10, .name = "moved"}).id, 10u);
+    EXPECT_THROW(list.add({.id = 9}), std::logic_error);
+    EXPECT_EQ(list.add({.name = "e"}).id, 11u);
+    EXPECT_EQ(list.find(10)->name, "moved");
+}
+
+TEST_F(EntriesTest, TakesTheOldestLiveEntryOutAndAWalkMayVisitNewcomers) {
+    list.find(1)->ended = true;
+    const std::optional<Item> first = list.takeFirst();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->id, 2u);
+    EXPECT_THAT(dropped, ElementsAre("a"));
+    list.walk([&](Item&) { EXPECT_FALSE(list.takeFirst()); });
+
+    list.walk<Newcomers::Visited>([&](const Item& item) {
+        visited.push_back(item.name);
+        if (item.name == "c") list.add({.name = "late"});
+    });
+    EXPECT_THAT(visited, ElementsAre("c", "late"));
+    EXPECT_EQ(list.takeFirst()->name, "c");
+    EXPECT_EQ(list.takeFirst()->name, "late");
+    EXPECT_FALSE(list.takeFirst());
 }
 
 TEST_F(EntriesTest, EndedEntriesLeaveAsNewOnesComeButNeverDuringAWalkEvenOneThatThrew) {
@@ -87,10 +118,10 @@ TEST_F(EntriesTest, EndedEntriesLeaveAsNewOnesComeButNeverDuringAWalkEvenOneThat
         throw std::runtime_error("broken");
     }),
                  std::runtime_error);
-    EXPECT_EQ(list.held(), 103u);
+    EXPECT_EQ(list.held().size(), 103u);
 
     addEnded(1000);
-    EXPECT_LE(list.held(), 32u);
+    EXPECT_LE(list.held().size(), 32u);
     EXPECT_THAT(names(), ElementsAre("a", "b", "c"));
     EXPECT_EQ(list.add({.name = "d"}).id, 1204u);
 }

@@ -111,8 +111,8 @@ int ACCOUNT::getStars(std::string_view arena_id) {
 }
 
 int ACCOUNT::getStars() const {
-    int total = 0;
-    for (const RecordResult& result : record.results) total += std::max(result.stars, 0);
+    int total = 0;  // an edited save may hold any number
+    for (const RecordResult& result : record.results) total = addSaturated(total, std::max(result.stars, 0));
     return total;
 }
 
@@ -129,7 +129,7 @@ void ACCOUNT::addResults(std::string_view scene_id, int stars) {
     RecordResult* result = getRecordResult(scene_id);
     if (!result) result = &record.results.emplace_back(RecordResult{std::string(scene_id), stars});
     result->stars = std::max(result->stars, stars);
-    result->fails_inrow = stars > 0 ? 0 : result->fails_inrow + 1;
+    result->fails_inrow = stars > 0 ? 0 : addSaturated(result->fails_inrow, 1);
 }
 
 std::string ACCOUNT::ToString() const {

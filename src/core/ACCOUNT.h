@@ -8,6 +8,7 @@
 
 #include "core/RecordAccount.h"
 #include "core/XMLStoreClass.h"
+#include "platform/base/Math.h"
 
 /// The player's save, loaded on first use. Only the operations that say so write it; they throw `SaveError`
 /// when they can't, with the change kept in memory. The game calls them through `trySaving`.
@@ -46,11 +47,14 @@ public:
     // Score and money
 
     static int GetScore() { return account().record.score; }
-    static void AddScore(int count) { account().record.score += count; }
+    static void AddScore(int count) { account().record.score = addSaturated(account().record.score, count); }
     static Money& GetMoney() { return account().record.money; }
     /// These save, and then send `MESSAGE_CHANGED`.
     static void AddMoney(const Money& dMoney);
-    static void DecMoney(const Money& dMoney) { AddMoney({-dMoney.ingame, -dMoney.real, -dMoney.special}); }
+    static void DecMoney(const Money& dMoney) {
+        AddMoney({subtractSaturated(0, dMoney.ingame), subtractSaturated(0, dMoney.real),
+                  subtractSaturated(0, dMoney.special)});
+    }
 
     // Settings
 

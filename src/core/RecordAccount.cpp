@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/base/Math.h"
 #include "platform/content/Fields.h"
 
 namespace {
@@ -20,7 +21,9 @@ void Money::describe(Fields& fields) {
 }
 
 Money Money::Add(const Money& money) const {
-    return {ingame + money.ingame, real + money.real, special + money.special};
+    // The sums stop at the ends of int, as an edited save may hold any amount.
+    return {addSaturated(ingame, money.ingame), addSaturated(real, money.real),
+            addSaturated(special, money.special)};
 }
 
 bool Money::More(const Money& money) const {

@@ -450,7 +450,9 @@ float Game::simpleRate(int failsMax) {
 
 float Game::simpleRateStars() {
     if (!GetCurrLevel()) return 1;
-    return static_cast<float>(MAX_STARS - ACCOUNT::GetStars(GetCurrLevel()->id)) / MAX_STARS;
+    // In floats, since an edited save may hold any number of stars.
+    return (static_cast<float>(MAX_STARS) - static_cast<float>(ACCOUNT::GetStars(GetCurrLevel()->id))) /
+           MAX_STARS;
 }
 
 void Game::setAnimation(Ref<Object> obj, const Asset<AnimationClip>& clip, float speed) {

@@ -125,7 +125,9 @@ const RecordAdsData* BannerMy::GetNextAds() const {
 std::optional<int64_t> BannerMy::GetShowDate(const RecordAdsData& entry) const {
     const RecordAdsState* state = GetState(entry.ads_id.value_or(""));
     if (!state) return std::nullopt;
-    return state->date + TICKS_PER_MINUTE * (state->clicked ? MINUTES_AFTER_A_CLICK : entry.delay_mins);
+    // The date and the delay come from files and the server, so their sum stops at the ends of time.
+    return addSaturated(state->date,
+                        TICKS_PER_MINUTE * (state->clicked ? MINUTES_AFTER_A_CLICK : entry.delay_mins));
 }
 
 void BannerMy::Prepare() {

@@ -134,7 +134,7 @@ void RecordAdsState::describe(Fields& fields) {
 }
 
 std::string RecordAdsState::ToString() const {
-    const int64_t seconds = (dateNow() - date) / TICKS_PER_SECOND;
+    const int64_t seconds = subtractSaturated(dateNow(), date) / TICKS_PER_SECOND;  // the date may be any
     return fmt::format("{{ads_id={}, clicked={}, date={}, mins={}, secs={}}}", ads_id, clicked, date,
                        seconds / 60 % 60, seconds % 60);
 }

@@ -100,6 +100,37 @@ TEST_F(SaveTest, KeepsTheBestStarsAndCountsFailuresInARow) {
     for (const char* id : {"scene-02", "bonus-2", "scene-05"}) EXPECT_FALSE(ACCOUNT::IsLevelUnlocked(id));
 }
 
+TEST_F(SaveTest, NumbersEditedToTheEndsOfIntStopThereInsteadOfOverflowing) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    constexpr int LEAST = std::numeric_limits<int>::min();
+    const RecordAccount edited{.money = {MOST, LEAST, 0},
+                               .score = MOST,
+                               .results = {{"scene-01", MOST, MOST},
+                                           {"scene-02", MOST, LEAST},
+                                           {"scene-03", LEAST, 0},
+                                           {"scene-04", 2, 0}},
+                               .musicOn = true,
+                               .soundOn = true};
+    XMLStoreClass::SaveToEncrypted(edited, SAVE);
+    restart();
+    EXPECT_EQ(ACCOUNT::GetStars(), MOST);
+    EXPECT_EQ(ACCOUNT::GetLevel(), MOST / 9 + 1);
+
+    ACCOUNT::AddResults("scene-01", 0);
+    ACCOUNT::AddResults("scene-02", 0);
+    ACCOUNT::AddResults("scene-03", 0);
+    EXPECT_EQ(ACCOUNT::GetFailsInRow("scene-01"), MOST);
+    EXPECT_EQ(ACCOUNT::GetFailsInRow("scene-02"), LEAST + 1);
+    EXPECT_EQ(ACCOUNT::GetFailsInRow("scene-03"), 1);
+    EXPECT_EQ(ACCOUNT::GetStars("scene-03"), 0);
+
+    ACCOUNT::AddScore(1);
+    ACCOUNT::AddMoney({1, -1, 0});
+    ACCOUNT::DecMoney({LEAST, MOST, 0});
+    EXPECT_EQ(ACCOUNT::GetScore(), MOST);
+    EXPECT_EQ(ACCOUNT::GetMoney(), (Money{MOST, LEAST, 0}));
+}
+
 TEST_F(SaveTest, MoneyIsSavedAndAnnouncedButSettingsWaitForASave) {
     ACCOUNT::AddMoney({10, 1, 0});
     ACCOUNT::DecMoney({3, 0, -2});

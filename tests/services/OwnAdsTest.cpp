@@ -228,6 +228,35 @@ TEST_F(OwnAdsTest, TheHistoryChoosesTheNextAdAndItsTime) {
     EXPECT_NEAR(own.GetState(1)->date / 1e7, 11'644'473'600 + calendarNow() + 601, 2);
 }
 
+TEST_F(OwnAdsTest, DatesAndDelaysAtTheEndsOfTheirNumbersDontOverflow) {
+    constexpr int64_t EARLIEST = std::numeric_limits<int64_t>::min();
+    constexpr int64_t LATEST = std::numeric_limits<int64_t>::max();
+    startUp({entry("fresh", "pic_url", "/green"),
+             entry("late", "pic_url", "/red", "<delay_mins>2147483647</delay_mins>"),
+             entry("clicked", "pic_url", "/red"),
+             entry("early", "pic_url", "/blue", "<delay_mins>-2147483648</delay_mins>"),
+             entry("elsewhere", "pic_url", "/red", "<app_ids><string>other</string></app_ids>")});
+    // The first ad is chosen before the edited history is read, and the others after.
+    XMLStoreClass::SaveToEncrypted(std::vector<RecordAdsState>{{"late", false, LATEST},
+                                                               {"clicked", true, LATEST},
+                                                               {"early", false, EARLIEST},
+                                                               {"elsewhere", false, EARLIEST}},
+                                   BannerMy::states_path);
+    BannerMy::Instance()->LoadStates();
+    for (int showing = 0; showing < 3; ++showing) {
+        ASSERT_TRUE(BANNER::HasRewardedVideo()) << showing;
+        askForReward();
+        runFrames();
+        click(*closeButton());
+        settle();
+    }
+    EXPECT_THAT(takeEvents(), ElementsAre("MyBanner.fresh: value=Closed", "MyBanner.early: value=Closed",
+                                          "MyBanner.early: value=Closed"));
+    EXPECT_THAT(logged,
+                testing::Contains(testing::AllOf(testing::HasSubstr("{ads_id=fresh, clicked=false, date="),
+                                                 testing::HasSubstr(", mins=0, secs=0}"))));
+}
+
 TEST_F(OwnAdsTest, ALevelsVideoPlaysBeforeTheNextLevel) {
     server.serve("/video/norrivel/1.mp4", testVideo());
     provideScene("scene-03", LEVEL);

@@ -1,11 +1,15 @@
 #include "platform/base/Files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <system_error>
+
+#include "platform/base/Log.h"
 
 namespace {
 
@@ -15,9 +19,25 @@ struct CloseFile {
 using File = std::unique_ptr<std::FILE, CloseFile>;
 
 bool writeToDisk(const std::filesystem::path& path, std::string_view bytes) {
-    const File file(std::fopen(path.c_str(), "wb"));
-    return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-           std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+    File file(std::fopen(path.c_str(), "wb"));
+    const bool written = file &&
+                         (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
+                         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+    return written && std::fclose(file.release()) == 0;
+}
+
+/// Makes the folder's list of names, and so a rename in it, outlast a power cut.
+void syncFolderOf(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = handle >= 0 && fsync(handle) == 0;
+    const int cause = errno;
+    if (handle >= 0) close(handle);
+    // The new file is in place by now, so this is no failure to replace it; and some file systems can't
+    // sync a folder at all.
+    if (!synced && cause != EINVAL) {
+        Log::warning("{} may not outlast a power cut: {}", path.string(), std::strerror(cause));
+    }
 }
 
 }  // namespace
@@ -34,7 +54,10 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
 
 void replaceFile(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path beside = path.string() + ".new";
-    if (writeToDisk(beside, bytes) && std::rename(beside.c_str(), path.c_str()) == 0) return;
+    if (writeToDisk(beside, bytes) && std::rename(beside.c_str(), path.c_str()) == 0) {
+        syncFolderOf(path);
+        return;
+    }
     const int cause = errno;
     unlink(beside.c_str());
     throw std::system_error(cause, std::generic_category(), path.string());

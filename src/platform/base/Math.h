@@ -8,6 +8,9 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <concepts>
+#include <limits>
+
 // x runs right, y up and z away from the camera. Angles are degrees, and a positive turn about z is
 // counter-clockwise on screen.
 using Vec2 = glm::vec2;
@@ -52,6 +55,23 @@ float signOf(float value);
 /// `a / b`, or `fallback` when that is no finite number.
 float divideOr(float a, float b, float fallback = 0);
 bool isFinite(Vec3 v);
+
+// Numbers read from files or servers may be anything: these stop at the ends of the type instead of
+// overflowing.
+
+template <std::signed_integral T>
+constexpr T addSaturated(T a, T b) {
+    if (b > 0 && a > std::numeric_limits<T>::max() - b) return std::numeric_limits<T>::max();
+    if (b < 0 && a < std::numeric_limits<T>::min() - b) return std::numeric_limits<T>::min();
+    return a + b;
+}
+
+template <std::signed_integral T>
+constexpr T subtractSaturated(T a, T b) {
+    if (b < 0 && a > std::numeric_limits<T>::max() + b) return std::numeric_limits<T>::max();
+    if (b > 0 && a < std::numeric_limits<T>::min() + b) return std::numeric_limits<T>::min();
+    return a - b;
+}
 
 /// `v` at length 1, or zero when it has no direction.
 Vec2 unit(Vec2 v);

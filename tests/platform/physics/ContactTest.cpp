@@ -1,4 +1,5 @@
 #include "platform/physics/Contact.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "support/EngineTest.h"
 
@@ -139,6 +140,60 @@ TEST_F(ContactTest, ListenersMayDeleteAnything) {
         EXPECT_EQ(std::exchange(heard, {}), each.told);
         scene().clear();
     }
+}
+
+/// Small colliders on a diagonal up and away, each beyond those before it: Bullet's broadphase takes and
+/// lets go of such ones quickly, as it keeps its things sorted along each axis.
+Ref<Object> pileUp(int count) {
+    static int piled = 0;
+    Object& heap = Object::create("heap");
+    for (int i = 0; i < count; ++i, ++piled) {
+        Object& pebble = Object::create("pebble", heap);
+        pebble.setPosition(Vec3(1000) + 10.f * piled);
+        pebble.add<BoxCollider>().setSize({5, 5, 0});
+    }
+    return heap;
+}
+
+TEST_F(ContactTest, AFullWorldLeavesOutWhatComesLastWithOneErrorAndTheRestGoesOn) {
+    // The world has room for 16,384 things, the ground that hinges may hang on among them.
+    constexpr int ROOM_BESIDE_A_CRATE_ON_A_FLOOR = 16384 - 3;
+    constexpr int REPLACED = 1000;
+    const std::string floor = "<BoxCollider size='1000 100 0'/>";
+    add("floor", {0, -50}, floor);
+    const Ref<Object> crate = add("crate", {0, 60}, FREE + BOX);
+    pileUp(ROOM_BESIDE_A_CRATE_ON_A_FLOOR - REPLACED);
+    Ref<Object> heap = pileUp(REPLACED);
+    // Replaced by as many in the middle of a step, so that the new ones begin before the next, they fit.
+    react = [&](const Contact& contact) {
+        if (contact.own.object().name != "crate" || heard.size() > 2) return;
+        contact.other.object().destroy();
+        heap->destroy();
+        add("floor", {0, -50}, floor);
+        heap = pileUp(REPLACED);
+    };
+    runFor(0.3);
+    EXPECT_THAT(heard, testing::UnorderedElementsAre("floor hit crate", "crate hit floor", "floor hit crate",
+                                                     "crate hit floor"));
+    EXPECT_THAT(crate->position(), IsWithin(1.f, 0, 50));
+
+    // A ledge, a ball and more pebbles don't.
+    add("ledge", {-3000, -50}, floor);
+    const Ref<Object> ball = add("ball", {-3000, 60}, FREE + BOX);
+    pileUp(10);
+    runFor(0.3);
+    EXPECT_THAT(takeErrors(), ElementsAre(testing::HasSubstr("; 12 more are left out")));
+    EXPECT_THAT(ball->position(), IsNear(-3000, 60));
+    EXPECT_THAT(crate->position(), IsWithin(1.f, 0, 50));
+    const std::optional<RayHit> hit = physics().raycast({{-3000, 0, -1000}, Z_AXIS});
+    EXPECT_EQ(hit ? hit->object->name : "", "ledge");
+
+    // Once there is room, they come in.
+    heap->destroy();
+    runFor(0.3);
+    EXPECT_THAT(heard, testing::IsSupersetOf({"ledge hit ball", "ball hit ledge"}));
+    EXPECT_THAT(ball->position(), IsWithin(1.f, -3000, 50));
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -127,6 +127,28 @@ TEST_F(LifeTest, WaitsEndOnTimeAndGoWithTheirOwner) {
     EXPECT_THAT(ended, IsEmpty());
 }
 
+TEST_F(LifeTest, AnEventThatIsNeverRaisedForgetsItsDeletedSubscribers) {
+    Event<> event;
+    int told = 0;
+    std::vector<Ref<Object>> stayers;
+    for (int i = 0; i < 100; ++i) {
+        stayers.push_back(Object::create("stayer"));
+        event.subscribe(*stayers.back(), [&] { ++told; });
+    }
+    for (int scene = 0; scene < 500; ++scene) {
+        for (int i = 0; i < 20; ++i) {
+            Object& passer = Object::create("passer");
+            event.subscribe(passer, [&] { told += 1000; });
+            if (i % 2 == 0) event.unsubscribe(passer);
+            passer.destroy();
+        }
+        runFrames();
+    }
+    EXPECT_LT(event.held(), 300u);
+    event.raise();
+    EXPECT_EQ(told, 100);
+}
+
 /// In the middle of a walk, `b` deletes something. Nothing deleted takes another step, and all else still
 /// does.
 class DeletionTest : public LifeTest,

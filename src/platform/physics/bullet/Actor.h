@@ -52,6 +52,8 @@ public:
     btRigidBody& rigid() { return bullet; }
 
     const Role role;
+    /// The component that it stands for; none for the ground.
+    Ref<const PhysicsComponent> owner;
     bool wanted = true;
 
 private:

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/base/Log.h"
 #include "platform/physics/bullet/Convert.h"
 
 namespace {
@@ -11,6 +12,8 @@ namespace {
 using Kind = Actor::Role::Kind;
 
 constexpr double WORLD_REACH = 1e6;
+/// Bullet's broadphase has room for this many things, the ground among them. It checks nothing when it runs
+/// out, so the simulation counts for it.
 constexpr unsigned MOST_ACTORS = 16384;
 constexpr int SOLVER_ROUNDS = 20;
 /// The fewest keep chains taut; more keep a fast body from passing through a wall.
@@ -44,12 +47,14 @@ void Simulation::mirror(std::span<RigidBody* const> bodies, std::span<Collider* 
     for (auto& [serial, actor] : actors) actor.wanted = false;
     for (auto& [serial, hinge] : hinges) hinge.wanted = false;
     freeBodies.clear();
+    leftOut = 0;
+    madeRoom = false;
 
     for (RigidBody* const body : bodies) {
         if (!body->simulated()) continue;
-        Actor& actor =
+        Actor* const actor =
             place(*body, {body->isKinematic ? Kind::Placed : Kind::Free, body->serial()}, body->stance);
-        if (!body->isKinematic) freeBodies.emplace_back(body, &actor);
+        if (actor && !body->isKinematic) freeBodies.emplace_back(body, actor);
     }
     for (Collider* const collider : colliders) {
         if (collider->simulated()) mirrorCollider(*collider);
@@ -62,28 +67,66 @@ void Simulation::mirror(std::span<RigidBody* const> bodies, std::span<Collider* 
     std::erase_if(hinges, unwanted);
     std::erase_if(actors, unwanted);
     for (auto& [serial, actor] : actors) actor.settle();
+
+    if (leftOut > 0 && !toldOfLeftOut) {
+        Log::error("The physics world has room for {} colliders and bodies; {} more are left out of it",
+                   MOST_ACTORS - 1, leftOut);
+        toldOfLeftOut = true;
+    }
 }
 
-Actor& Simulation::place(const PhysicsComponent& component, Actor::Role role, const Stance& stance) {
-    const auto found = actors.find(component.serial());
+Actor* Simulation::place(const PhysicsComponent& component, Actor::Role role, const Stance& stance) {
+    auto found = actors.find(component.serial());
     if (found != actors.end() && found->second.role != role) {
         releaseHinges(found->second);
         actors.erase(found);
+        found = actors.end();
     }
-    Actor& actor = actors.try_emplace(component.serial(), world, role, stance).first->second;
+    if (found == actors.end()) {
+        if (!hasRoom()) {
+            ++leftOut;
+            return nullptr;
+        }
+        found = actors.try_emplace(component.serial(), world, role, stance).first;
+        found->second.owner = component;
+    }
+    Actor& actor = found->second;
     actor.wanted = true;
     actor.placeAt(stance);
-    return actor;
+    return &actor;
+}
+
+bool Simulation::hasRoom() {
+    const auto roomLeft = [this] { return actors.size() + 1 < MOST_ACTORS; };  // the ground holds one place
+    if (roomLeft() || madeRoom) return roomLeft();
+    // Things whose components have gone since the last step are otherwise dropped only at the end of this
+    // one, and a scene that replaces many with as many would leave some out for a step.
+    madeRoom = true;
+    for (auto each = actors.begin(); each != actors.end();) {
+        const Actor& actor = each->second;
+        if (actor.wanted || (actor.owner && actor.owner->simulated())) {
+            ++each;
+            continue;
+        }
+        releaseHinges(actor);
+        each = actors.erase(each);
+    }
+    return roomLeft();
 }
 
 void Simulation::mirrorCollider(Collider& collider) {
     const Ref<RigidBody> body = collider.body();
     const Volume volume = collider.volume();
     if (volume.empty() || (body && !body->simulated())) return;
-    if (body && !body->isKinematic && !collider.isTrigger) return actorOf(body)->gather(collider, volume);
+    if (body && !body->isKinematic && !collider.isTrigger) {
+        if (Actor* const actor = actorOf(body)) actor->gather(collider, volume);
+        return;
+    }
 
     const Actor::Role role{collider.isTrigger ? Kind::Trigger : Kind::Placed, body ? body->serial() : 0};
-    place(collider, role, {volume.center, volume.rotation}).gather(collider, volume);
+    if (Actor* const actor = place(collider, role, {volume.center, volume.rotation})) {
+        actor->gather(collider, volume);
+    }
 }
 
 void Simulation::mirrorJoint(const HingeJoint& joint) {
@@ -101,7 +144,9 @@ void Simulation::mirrorJoint(const HingeJoint& joint) {
 }
 
 Actor* Simulation::actorOf(const Ref<RigidBody>& body) {
-    return body && body->simulated() ? &actors.at(body->serial()) : nullptr;
+    if (!body || !body->simulated()) return nullptr;
+    const auto found = actors.find(body->serial());
+    return found != actors.end() ? &found->second : nullptr;  // none when it was left out
 }
 
 void Simulation::releaseHinges(const Actor& actor) {

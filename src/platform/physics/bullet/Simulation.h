@@ -42,9 +42,12 @@ private:
         Simulation& owner;
     };
 
-    Actor& place(const PhysicsComponent& component, Actor::Role role, const Stance& stance);
+    /// Null when the world is full: the component is then left out of this step.
+    Actor* place(const PhysicsComponent& component, Actor::Role role, const Stance& stance);
+    bool hasRoom();
     void mirrorCollider(Collider& collider);
     void mirrorJoint(const HingeJoint& joint);
+    /// Null for a body that isn't simulated or was left out.
     Actor* actorOf(const Ref<RigidBody>& body);
     void releaseHinges(const Actor& actor);
     int substepsNeeded() const;
@@ -66,4 +69,9 @@ private:
     std::map<uint64_t, Hinge> hinges;
     std::vector<std::pair<RigidBody*, Actor*>> freeBodies;  ///< from `mirror` to `advance`
     Touches touches;
+    // Of the present step.
+    int leftOut = 0;
+    bool madeRoom = false;
+
+    bool toldOfLeftOut = false;  ///< which happens once in a world's life
 };

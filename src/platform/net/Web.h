@@ -55,7 +55,8 @@ public:
     /// callbacks and starts the requests that wait.
     void wait();
 
-    /// The engine's frame calls this.
+    /// The engine's frame calls this. A request that waited and that a callback lets start answers in this
+    /// step too, when its answer is there already.
     void step();
 
 private:

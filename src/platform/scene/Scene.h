@@ -32,12 +32,10 @@ public:
     void freeDeleted();
 
 private:
-    friend class Cloner;
     friend class Component;
     friend class Object;
-    friend class SceneBuilder;
 
-    /// An object outside the tree. It is inactive, so none of its components' steps run until it is linked.
+    /// See `Object::createLoose`.
     Object& makeLoose(std::string name);
 
     std::vector<std::unique_ptr<Object>> storage;

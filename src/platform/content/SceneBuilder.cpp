@@ -93,7 +93,7 @@ void SceneBuilder::keepDormant() {
 
 void SceneBuilder::addObject(const XmlFile& file, pugi::xml_node element, Object& parent) {
     Object& object = Object::createLoose("");
-    object.setParentKeepingLocal(parent);
+    object.attachBelow(parent);
     applyTemplate(file, element, object);
     apply(file, element, object);
 }

@@ -23,7 +23,7 @@ private:
         copy.tag = original.tag;
         copy.layer = original.layer;
         copy.takePlacementOf(original);
-        copy.setActive(original.activeSelf());
+        if (!original.activeSelf()) copy.setActive(false);  // a new object is switched on
         copies[&original] = &copy;
         original.forComponents([&](Component& component) {
             Component& twin = copy.add(component.type());
@@ -32,7 +32,7 @@ private:
             pairs.emplace_back(&component, &twin);
         });
         for (Object* child = original.firstChild(); child; child = child->nextSibling()) {
-            copyShape(*child).setParentKeepingLocal(copy);
+            copyShape(*child).attachBelow(copy);
         }
         return copy;
     }

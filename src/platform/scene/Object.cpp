@@ -4,7 +4,7 @@
 #include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
 
-Object::Object(Bookkeeping, std::string name, int id, size_t storageIndex)
+Object::Object(Bookkeeping, std::string&& name, int id, size_t storageIndex)
     : name(std::move(name)), instanceId(id), storedAt(storageIndex) {}
 
 Object& Object::create(std::string name, Ref<Object> parent) {
@@ -54,7 +54,11 @@ void Object::setActive(bool active) {
 
 void Object::refreshActive() {
     const bool active = switchedOn && !dying && up && up->activeInTree;
-    if (active == activeInTree) return;
+    if (active != activeInTree) changeActive(active);
+}
+
+// Apart from `refreshActive`, so that objects that stay as they are, as loose ones do, cost little.
+void Object::changeActive(bool active) {
     std::vector<Component*>& walk = scene().walks;
     const size_t begin = walk.size();
     spreadActive(active, walk);
@@ -82,6 +86,15 @@ void Object::setParentKeepingLocal(Ref<Object> parent) {
     if (!mayMoveTo(target)) return;
     link(target);
     refreshActive();
+}
+
+void Object::attachBelow(Object& parent) {
+    if (dying) return;
+    if (activeInTree || parent.activeInTree || parent.isWithin(*this)) {
+        Log::error("{}: can be attached only below an inactive object outside itself", path());
+        return;
+    }
+    link(parent);
 }
 
 void Object::moveChildrenTo(Ref<Object> parent) {

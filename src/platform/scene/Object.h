@@ -68,9 +68,12 @@ public:
     Ref<Object> parent() const;
     /// Makes this the last child of `parent`, or an object at the top, and keeps its world placement.
     void setParent(Ref<Object> parent);
-    /// The same, but keeps its local placement. An inactive object that is moved below an inactive one, as
-    /// when loose objects are put together, runs no step.
+    /// The same, but keeps its local placement.
     void setParentKeepingLocal(Ref<Object> parent);
+    /// For putting a tree together outside the scene: makes this inactive object the last child of an
+    /// inactive `parent`, keeping its local placement, and runs no step. Refused with an error when either is
+    /// active, or `parent` lies below this.
+    void attachBelow(Object& parent);
     /// Moves every child below `parent`, or to the top, keeping their local placements, and only then runs
     /// their steps: none of their creation steps runs before all of them are in their new place.
     void moveChildrenTo(Ref<Object> parent);
@@ -183,7 +186,10 @@ public:
     Quat localRotation() const { return local.rotation; }
     Vec3 localScale() const { return local.scale; }
     /// Takes the local position, rotation and scale of `other` as they are.
-    void takePlacementOf(const Object& other);
+    void takePlacementOf(const Object& other) {
+        local = other.local;
+        markMoved();
+    }
     void setLocalPosition(Vec3 position);
     void setLocalRotation(Quat rotation);
     void setLocalScale(Vec3 scale);
@@ -224,7 +230,7 @@ public:
     // The scene's books
 
     /// A loose object, with an id that is never used again, kept at that place of the scene's storage.
-    Object(Bookkeeping, std::string name, int id, size_t storageIndex);
+    Object(Bookkeeping, std::string&& name, int id, size_t storageIndex);
     /// Makes this the hidden top of the tree: active, and without a parent.
     void becomeTop(Bookkeeping) { activeInTree = true; }
     size_t storageIndex() const { return storedAt; }
@@ -252,6 +258,7 @@ private:
     void link(Object& parent);
     void unlink();
     void refreshActive();
+    void changeActive(bool active);
     void spreadActive(bool active, std::vector<Component*>& affected);
     void tearDown();
     bool accepts(Vec3 value) const;

@@ -31,11 +31,6 @@ void Object::setLocalScale(Vec3 scale) {
     markMoved();
 }
 
-void Object::takePlacementOf(const Object& other) {
-    local = other.local;
-    markMoved();
-}
-
 void Object::setAnchor(Vec2 inParent) {
     if (inParent == anchor || !accepts({inParent, 0})) return;
     anchor = inParent;

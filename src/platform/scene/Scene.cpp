@@ -7,7 +7,7 @@ Scene::Scene() {
     hiddenTop->becomeTop({});
 }
 
-Object& Scene::makeLoose(std::string name) {
+Object& Scene::makeLoose(std::string&& name) {
     return *storage.emplace_back(
         std::make_unique<Object>(Object::Bookkeeping(), std::move(name), ++lastId, storage.size()));
 }

@@ -36,7 +36,7 @@ private:
     friend class Object;
 
     /// See `Object::createLoose`.
-    Object& makeLoose(std::string name);
+    Object& makeLoose(std::string&& name);
 
     std::vector<std::unique_ptr<Object>> storage;
     Object* hiddenTop = nullptr;

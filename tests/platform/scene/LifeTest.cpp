@@ -102,11 +102,11 @@ TEST_F(LifeTest, WhatADestroyStepAddsToItsObjectGoesWithIt) {
 TEST_F(LifeTest, ATreePutTogetherOutsideComesToLifeWholeAndCanBeTakenOutAgain) {
     Object& holder = Object::createLoose("holder");
     Object& parent = Object::createLoose("parent");
-    parent.setParentKeepingLocal(holder);
+    parent.attachBelow(holder);
     parent.add<Witness>();
     Object& child = Object::createLoose("child");
     child.setLocalPosition({5, 0, 0});
-    child.setParentKeepingLocal(parent);
+    child.attachBelow(parent);
     Journal seenFromChild;
     child.add<Witness>().act = [&](std::string_view step) {
         if (step == "create") seenFromChild.push_back(scene().find("parent") ? "parent found" : "no parent");
@@ -123,8 +123,10 @@ TEST_F(LifeTest, ATreePutTogetherOutsideComesToLifeWholeAndCanBeTakenOutAgain) {
     EXPECT_EQ(child.position(), Vec3(5, 100, 0));
 
     level.moveChildrenTo(child);
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("below itself")));
+    Object::createLoose("late").attachBelow(parent);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("below itself"), HasSubstr("only below an inactive")));
     EXPECT_EQ(parent.parent().get(), &level);
+    EXPECT_EQ(parent.childCount(), 1);
 
     parent.detach();
     EXPECT_THAT(takeJournal(), ElementsAre("child disable", "parent disable"));

@@ -19,7 +19,7 @@ void Component::remove() {
     syncLifecycle();
     if (stage != Stage::New) guarded(*this, [this] { onDestroy(); });
     expire();
-    if (!owner->dying) scene().withRemovedComponents.push_back(owner);
+    if (!owner->beingDeleted()) scene().withRemovedComponents.push_back(owner);
 }
 
 void Component::syncLifecycle() {

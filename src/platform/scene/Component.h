@@ -85,7 +85,6 @@ protected:
 private:
     friend class Object;
     friend class Scene;
-    friend class SceneBuilder;
     friend class Waits;
 
     enum class Stage : uint8_t { New, Creating, Created, StartQueued, Started };

@@ -2,6 +2,9 @@
 
 #include <glm/glm.hpp>
 
+#include <array>
+#include <cstdint>
+
 #include "platform/base/Math.h"
 #include "platform/render/Bitmap.h"
 
@@ -14,9 +17,20 @@ inline Pixel premultiplied(Color color) {
 }
 
 /// The same for a pixel with straight alpha, exactly as rounding `channel * alpha / 255` in integers gives
-/// it. Opaque and clear pixels, most of a picture, skip the arithmetic, which would give the same bytes.
+/// it. Textures are sent to the device through this, so each channel is looked up in a table of what the
+/// colour's rule gives, made at first use; opaque and clear pixels, most of a picture, need no look-up.
 inline Pixel premultiplied(Pixel pixel) {
     if (pixel.a == 255) return pixel;
     if (pixel.a == 0) return {};
-    return premultiplied(Color{pixel.r / 255.0f, pixel.g / 255.0f, pixel.b / 255.0f, pixel.a / 255.0f});
+    using Channels = std::array<uint8_t, 256>;
+    static const std::array<Channels, 256> byAlpha = [] {
+        std::array<Channels, 256> table{};
+        for (int alpha = 0; alpha < 256; ++alpha) {
+            for (int channel = 0; channel < 256; ++channel)
+                table[alpha][channel] = premultiplied(Color{channel / 255.0f, 0, 0, alpha / 255.0f}).r;
+        }
+        return table;
+    }();
+    const Channels& scaled = byAlpha[pixel.a];
+    return {scaled[pixel.r], scaled[pixel.g], scaled[pixel.b], pixel.a};
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <algorithm>
 #include <functional>
-#include <list>
 
+#include "platform/base/Entries.h"
 #include "platform/base/Guard.h"
 
 /// Tells any number of listeners, in the order in which they subscribed. A subscription ends with its
@@ -16,43 +15,32 @@ template <class... Args>
 class Event {
 public:
     void subscribe(const Tracked& owner, std::function<void(Args...)> listener) {
-        if (depth == 0 && subscriptions.size() >= dropEndedAt) dropEnded();
-        subscriptions.push_back({owner, std::move(listener)});
+        subscriptions.add({.owner = owner, .listener = std::move(listener)});
     }
 
     void unsubscribe(const Tracked& owner) {
-        for (Subscription& subscription : subscriptions) {
+        subscriptions.walk([&](Subscription& subscription) {
             if (subscription.owner.get() == &owner) subscription.owner = nullptr;
-        }
+        });
     }
 
     void raise(Args... args) {
-        ++depth;
-        auto next = subscriptions.begin();
-        for (size_t left = subscriptions.size(); left > 0; --left, ++next) {
-            if (next->owner) guarded(*next->owner, [&] { next->listener(args...); });
-        }
-        if (--depth == 0) dropEnded();
+        subscriptions.walk([&](Subscription& subscription) {
+            guarded(*subscription.owner, [&] { subscription.listener(args...); });
+        });
     }
 
     /// The subscriptions held, including ended ones that are not dropped yet.
-    size_t held() const { return subscriptions.size(); }
+    size_t held() const { return subscriptions.held().size(); }
 
 private:
     struct Subscription {
+        uint64_t id = 0;
         Ref<const Tracked> owner;
         std::function<void(Args...)> listener;
+
+        bool live() const { return bool(owner); }
     };
 
-    static constexpr size_t FEWEST_TO_DROP = 16;
-
-    void dropEnded() {
-        subscriptions.remove_if([](const Subscription& each) { return !each.owner; });
-        dropEndedAt = std::max(FEWEST_TO_DROP, 2 * subscriptions.size());
-    }
-
-    std::list<Subscription> subscriptions;
-    /// Doubling keeps a subscription's share of the dropping steady, however many there are.
-    size_t dropEndedAt = FEWEST_TO_DROP;
-    int depth = 0;
+    Entries<Subscription> subscriptions;
 };

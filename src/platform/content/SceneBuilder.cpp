@@ -6,7 +6,6 @@
 
 #include "platform/content/Content.h"
 #include "platform/content/Fields.h"
-#include "platform/scene/Scene.h"
 
 namespace {
 
@@ -54,7 +53,7 @@ std::string SceneBuilder::templateFile(std::string_view name) {
     return fmt::format("templates/{}.xml", name);
 }
 
-SceneBuilder::SceneBuilder() : staging(scene().makeLoose("")) {}
+SceneBuilder::SceneBuilder() : staging(Object::createLoose("")) {}
 
 SceneBuilder::~SceneBuilder() {
     staging.destroy();
@@ -81,27 +80,20 @@ void SceneBuilder::setFields() {
         file->readFields(element, fields, Scope(*this, component->object()));
         component->setEnabled(enabled);
     }
-    for (const Ref<Component>& each : staging.getAllBelow<Component>(Object::Search::All)) each->onLoad();
+    staging.runLoadSteps();
 }
 
 void SceneBuilder::bringToLife(Ref<Object> parent) {
-    // All are in the tree and active before the first creation step runs.
-    Object& target = parent ? *parent : scene().top();
-    std::vector<Component*> components;
-    while (Object* const object = staging.first) {
-        object->link(target);
-        if (target.active() && object->switchedOn) object->spreadActive(true, components);
-    }
-    for (Component* const component : components) component->syncLifecycle();
+    staging.moveChildrenTo(parent);
 }
 
 void SceneBuilder::keepDormant() {
-    while (staging.first) staging.first->unlink();
+    while (Object* const each = staging.firstChild()) each->detach();
 }
 
 void SceneBuilder::addObject(const XmlFile& file, pugi::xml_node element, Object& parent) {
-    Object& object = scene().makeLoose("");
-    object.link(parent);
+    Object& object = Object::createLoose("");
+    object.attachBelow(parent);
     applyTemplate(file, element, object);
     apply(file, element, object);
 }
@@ -128,7 +120,7 @@ void SceneBuilder::apply(const XmlFile& file, pugi::xml_node element, Object& ob
                      [&] { applyAttribute(attribute.name(), attribute.value(), object); });
     }
 
-    const size_t inherited = object.components.size();
+    const std::vector<Ref<Component>> inherited = object.getAll<Component>();
     std::vector<Component*> overridden;
     for (const pugi::xml_node child : element.children()) {
         const std::string_view kind = child.name();
@@ -156,7 +148,9 @@ void SceneBuilder::applyAttribute(std::string_view name, std::string_view text, 
     } else if (name == "layer") {
         parseText(text, object.layer);
     } else if (name == "active") {
-        parseText(text, object.switchedOn);
+        bool active = object.activeSelf();
+        parseText(text, active);
+        object.setActive(active);
     } else if (name == "position") {
         const std::vector<float> at = parseNumbers(text, 2, 3);
         object.setLocalPosition({at[0], at[1], at.size() == 3 ? at[2] : object.localPosition().z});
@@ -173,14 +167,17 @@ void SceneBuilder::applyAttribute(std::string_view name, std::string_view text, 
 }
 
 void SceneBuilder::applyComponent(const XmlFile& file, pugi::xml_node element, Object& object,
-                                  size_t inherited, std::vector<Component*>& overridden) {
+                                  std::span<const Ref<Component>> inherited,
+                                  std::vector<Component*>& overridden) {
     const ComponentType* type = content().types.find(element.name());
     if (!type)
         file.fail(element, BadValue("<object>, <change> or a type of component", element.name()).what());
     Component* component = nullptr;
-    for (size_t i = 0; i < inherited && !component; ++i) {
-        Component* const each = object.components[i].get();
-        if (&each->type() == type && std::ranges::count(overridden, each) == 0) component = each;
+    for (const Ref<Component>& each : inherited) {
+        if (&each->type() == type && std::ranges::count(overridden, each.get()) == 0) {
+            component = each.get();
+            break;
+        }
     }
     if (!component) component = &object.add(*type);
     overridden.push_back(component);
@@ -189,7 +186,7 @@ void SceneBuilder::applyComponent(const XmlFile& file, pugi::xml_node element, O
 
 Object* SceneBuilder::findAround(Object& object, std::string_view name) const {
     const Object* searched = nullptr;
-    for (Object* each = &object; each; searched = each, each = each->up) {
+    for (Object* each = &object; each; searched = each, each = each->parent().get()) {
         if (answersTo(*each, name)) return each;
         if (const Ref<Object> found = each->findNearest(name, searched)) return found.get();
     }

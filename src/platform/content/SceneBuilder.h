@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,10 @@ private:
     void applyTemplate(const XmlFile& file, pugi::xml_node element, Object& object);
     void apply(const XmlFile& file, pugi::xml_node element, Object& object);
     void applyAttribute(std::string_view name, std::string_view text, Object& object);
-    void applyComponent(const XmlFile& file, pugi::xml_node element, Object& object, size_t inherited,
-                        std::vector<Component*>& overridden);
+    /// The element sets the first of the `inherited` components of its type that its siblings have not set,
+    /// or else a new one.
+    void applyComponent(const XmlFile& file, pugi::xml_node element, Object& object,
+                        std::span<const Ref<Component>> inherited, std::vector<Component*>& overridden);
     /// The object itself or its nearest descendant that answers to the name; else the same from each ancestor
     /// in turn.
     Object* findAround(Object& object, std::string_view name) const;

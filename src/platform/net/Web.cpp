@@ -22,13 +22,13 @@ std::string Web::address(std::string_view path) const {
 
 WebRequest Web::get(const Tracked& owner, const std::string& address, Callback callback) {
     WebRequest handle;
-    handle.id = ++lastId;
-    waiting.push_back({.id = handle.id,
-                       .frame = engine().frameCount,
-                       .owner = owner,
-                       .callback = std::move(callback),
-                       .address = address,
-                       .limits = limits});
+    handle.id = waiting
+                    .add({.frame = engine().frameCount,
+                          .owner = owner,
+                          .callback = std::move(callback),
+                          .address = address,
+                          .limits = limits})
+                    .id;
     startWaiting();
     return handle;
 }
@@ -39,23 +39,22 @@ std::unique_ptr<Download> Web::download(const std::string& address, WebLimits ow
 }
 
 bool Web::busy() const {
-    const auto isOwned = [](const Request& request) { return bool(request.owner); };
-    return std::ranges::any_of(started, isOwned) || std::ranges::any_of(waiting, isOwned);
+    return !started.live().empty() || !waiting.live().empty();
 }
 
 size_t Web::transfers() const {
-    return std::ranges::count(started, false, &Request::done);
+    // A cancelled transfer holds its place until it leaves.
+    return std::ranges::count(started.held(), false, &Request::done);
 }
 
 void Web::startWaiting() {
-    while (transfers() < MOST_TRANSFERS && !waiting.empty()) {
-        Request request = std::move(waiting.front());
-        waiting.pop_front();
-        if (!request.owner) continue;
-        request.download = download(request.address, request.limits);
+    while (transfers() < MOST_TRANSFERS) {
+        std::optional<Request> request = waiting.takeFirst();
+        if (!request) return;
+        request->download = download(request->address, request->limits);
         // One that can't begin, as without a server, ends here and takes no place.
-        poll(request);
-        started.push_back(std::move(request));
+        poll(*request);
+        started.add(std::move(*request));
     }
 }
 
@@ -67,35 +66,30 @@ bool Web::poll(Request& request) {
 void Web::wait() {
     while (true) {
         Download* open = nullptr;
-        for (Request& request : started) {
-            if (request.owner && !poll(request)) open = request.download.get();
-        }
+        started.walk([&](Request& request) {
+            if (!poll(request)) open = request.download.get();
+        });
         if (!open) return;
         open->rest();
     }
 }
 
 void Web::step() {
-    // By position, since a callback may ask again, which may start a transfer.
-    for (size_t i = 0; i < started.size(); ++i) {
-        Request& request = started[i];
-        if (!request.owner || request.frame == engine().frameCount || !poll(request)) continue;
+    // A callback may ask again, which may start a transfer that waited. If that one has its answer already,
+    // it gives it in this step too.
+    started.walk<Newcomers::Visited>([](Request& request) {
+        if (request.frame == engine().frameCount || !poll(request)) return;
         const Tracked& owner = *std::exchange(request.owner, nullptr);
         const Callback callback = std::move(request.callback);
         const WebResponse response = request.download->takeResponse();
         guarded(owner, [&] { callback(response); });
-    }
-    std::erase_if(started, [](const Request& request) { return !request.owner; });
+    });
     startWaiting();
 }
 
 Web::Request* Web::findPending(uint64_t id) {
-    const auto findIn = [id](auto& requests) -> Request* {
-        const auto found = std::ranges::find(requests, id, &Request::id);
-        return found != requests.end() && found->owner ? &*found : nullptr;
-    };
-    Request* found = findIn(started);
-    return found ? found : findIn(waiting);
+    Request* found = started.find(id);
+    return found ? found : waiting.find(id);
 }
 
 Web& web() {

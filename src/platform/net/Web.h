@@ -1,11 +1,10 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "platform/base/Entries.h"
 #include "platform/base/Ref.h"
 #include "platform/net/Download.h"
 
@@ -56,14 +55,15 @@ public:
     /// callbacks and starts the requests that wait.
     void wait();
 
-    /// The engine's frame calls this.
+    /// The engine's frame calls this. A request that waited and that a callback lets start answers in this
+    /// step too, when its answer is there already.
     void step();
 
 private:
     friend class WebRequest;
 
     struct Request {
-        uint64_t id;
+        uint64_t id = 0;
         uint64_t frame;
         Ref<const Tracked> owner;
         Callback callback;
@@ -72,6 +72,8 @@ private:
         /// Absent while the request waits its turn.
         std::unique_ptr<Download> download;
         bool done = false;
+
+        bool live() const { return bool(owner); }
     };
 
     Request* findPending(uint64_t id);
@@ -79,10 +81,10 @@ private:
     /// True once it has an answer to give.
     static bool poll(Request& request);
 
-    std::deque<Request> waiting;
-    /// Under way, or done and not yet answered.
-    std::vector<Request> started;
-    uint64_t lastId = 0;
+    /// In the order in which they were made, which gives their ids.
+    Entries<Request> waiting;
+    /// Under way, or done and not yet answered, with the ids that they had while they waited.
+    Entries<Request> started;
 };
 
 Web& web();

@@ -2,15 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/render/Premultiplied.h"
+
 namespace {
 
 constexpr size_t MOST_POINTS_IN_BATCH = UINT16_MAX;
-
-Pixel premultiplied(Color color) {
-    const glm::vec4 straight = glm::clamp(glm::vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f);
-    const glm::vec<4, uint8_t> bytes(glm::vec4(Vec3(straight) * straight.a, straight.a) * 255.0f + 0.5f);
-    return {bytes.r, bytes.g, bytes.b, bytes.a};
-}
 
 Pixel fadedAt(float distance, const Paint& paint) {
     const float gone = (distance - paint.fadeRange[0]) / (paint.fadeRange[1] - paint.fadeRange[0]);

@@ -1,7 +1,7 @@
 #include <unordered_map>
 
 #include "platform/content/Fields.h"
-#include "platform/scene/Scene.h"
+#include "platform/scene/Object.h"
 
 /// Copies a tree whole, outside the scene, so that no creation step sees it half made.
 class Cloner final : public Originals {
@@ -19,20 +19,21 @@ public:
 
 private:
     Object& copyShape(Object& original) {
-        Object& copy = scene().makeLoose(original.name);
+        Object& copy = Object::createLoose(original.name);
         copy.tag = original.tag;
         copy.layer = original.layer;
-        copy.local = original.local;
-        copy.switchedOn = original.switchedOn;
+        copy.takePlacementOf(original);
+        if (!original.activeSelf()) copy.setActive(false);  // a new object is switched on
         copies[&original] = &copy;
-        for (const auto& component : original.components) {
-            if (!component->alive()) continue;
-            Component& twin = copy.add(component->type());
-            twin.setEnabled(component->enabled());
-            copies[component.get()] = &twin;
-            pairs.emplace_back(component.get(), &twin);
+        original.forComponents([&](Component& component) {
+            Component& twin = copy.add(component.type());
+            twin.setEnabled(component.enabled());
+            copies[&component] = &twin;
+            pairs.emplace_back(&component, &twin);
+        });
+        for (Object* child = original.firstChild(); child; child = child->nextSibling()) {
+            copyShape(*child).attachBelow(copy);
         }
-        for (Object* child = original.first; child; child = child->next) copyShape(*child).link(copy);
         return copy;
     }
 

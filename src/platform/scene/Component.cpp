@@ -19,7 +19,7 @@ void Component::remove() {
     syncLifecycle();
     if (stage != Stage::New) guarded(*this, [this] { onDestroy(); });
     expire();
-    if (!owner->dying) scene().withRemovedComponents.push_back(owner);
+    if (!owner->beingDeleted()) scene().withRemovedComponents.push_back(owner);
 }
 
 void Component::syncLifecycle() {
@@ -37,10 +37,6 @@ void Component::syncLifecycle() {
         scene().toStart.emplace_back(this);
     }
     guarded(*this, [&] { shouldRun ? onEnable() : onDisable(); });
-}
-
-const std::vector<std::unique_ptr<Component>>& Component::componentsOf(const Object& object) {
-    return object.components;
 }
 
 Wait Component::after(float seconds, std::function<void()> action) {

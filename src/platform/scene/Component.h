@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/base/Ref.h"
 #include "platform/base/Strings.h"
@@ -90,7 +89,6 @@ protected:
 private:
     friend class Object;
     friend class Scene;
-    friend class SceneBuilder;
     friend class Waits;
     template <class T>
     friend class Running;
@@ -99,8 +97,6 @@ private:
 
     /// Runs the steps that bring the component in line with its own and its object's switches.
     void syncLifecycle();
-    /// For the running lists, which look at one object's components.
-    static const std::vector<std::unique_ptr<Component>>& componentsOf(const Object& object);
 
     Object* owner = nullptr;
     const ComponentType* kind = nullptr;

@@ -4,10 +4,17 @@
 #include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
 
+Object::Object(Bookkeeping, std::string&& name, int id, size_t storageIndex)
+    : name(std::move(name)), instanceId(id), storedAt(storageIndex) {}
+
 Object& Object::create(std::string name, Ref<Object> parent) {
-    Object& object = scene().makeLoose(std::move(name));
+    Object& object = createLoose(std::move(name));
     object.setParentKeepingLocal(parent);
     return object;
+}
+
+Object& Object::createLoose(std::string name) {
+    return scene().makeLoose(std::move(name));
 }
 
 void Object::destroy() {
@@ -47,7 +54,11 @@ void Object::setActive(bool active) {
 
 void Object::refreshActive() {
     const bool active = switchedOn && !dying && up && up->activeInTree;
-    if (active == activeInTree) return;
+    if (active != activeInTree) changeActive(active);
+}
+
+// Apart from `refreshActive`, so that objects that stay as they are, as loose ones do, cost little.
+void Object::changeActive(bool active) {
     std::vector<Component*>& walk = scene().walks;
     const size_t begin = walk.size();
     spreadActive(active, walk);
@@ -74,6 +85,39 @@ void Object::setParentKeepingLocal(Ref<Object> parent) {
     Object& target = parent ? *parent : scene().top();
     if (!mayMoveTo(target)) return;
     link(target);
+    refreshActive();
+}
+
+void Object::attachBelow(Object& parent) {
+    if (dying) return;
+    if (activeInTree || parent.activeInTree || parent.isWithin(*this)) {
+        Log::error("{}: can be attached only below an inactive object outside itself", path());
+        return;
+    }
+    link(parent);
+}
+
+void Object::moveChildrenTo(Ref<Object> parent) {
+    Object& target = parent ? *parent : scene().top();
+    if (target.isWithin(*this)) {
+        Log::error("{}: can't take its own children below itself", path());
+        return;
+    }
+    // All are in their place, and active, before the first creation step runs.
+    std::vector<Component*>& walk = scene().walks;
+    const size_t begin = walk.size();
+    while (Object* const child = first) {
+        child->link(target);
+        if (target.activeInTree && child->switchedOn) child->spreadActive(true, walk);
+    }
+    for (size_t i = begin, end = walk.size(); i < end; ++i) walk[i]->syncLifecycle();
+    walk.resize(begin);
+}
+
+void Object::detach() {
+    if (!up || this == &scene().top()) return;
+    unlink();
+    markMoved();
     refreshActive();
 }
 
@@ -157,6 +201,14 @@ Component& Object::add(const ComponentType& type) {
         component.syncLifecycle();
     }
     return component;
+}
+
+void Object::runLoadSteps() {
+    for (const Ref<Component>& each : getAllBelow<Component>(Search::All)) each->onLoad();
+}
+
+void Object::forgetRemovedComponents(Bookkeeping) {
+    std::erase_if(components, [](const auto& component) { return !component->alive(); });
 }
 
 void Object::tellComponents(Reach reach, const std::function<void(Component&)>& receive) {

@@ -26,12 +26,23 @@ protected:
 /// changing it until then has no effect on the scene.
 class Object final : public Tracked {
 public:
+    /// A pass that only the `Scene` can make. It owns the objects' memory, and the operations that ask for
+    /// this pass keep its books, which no one else may change.
+    class Bookkeeping {
+        friend class Scene;
+        Bookkeeping() = default;
+    };
+
     std::string name;
     std::string tag;
     int layer = 0;
 
     /// A new active object at the origin of `parent`, or of the world.
     static Object& create(std::string name, Ref<Object> parent = nullptr);
+    /// A new object outside the tree, at the origin, for putting a tree together before it comes to life. It
+    /// is inactive, so none of its components' steps run until it is moved into the tree; it stays until it
+    /// is destroyed.
+    static Object& createLoose(std::string name);
     /// A copy of this object and its descendants, with the same name and local placement, below `parent` or
     /// at the top. References within the tree point at the copies; callbacks that code assigned are not
     /// copied.
@@ -40,6 +51,8 @@ public:
     Object& clone(Vec3 position, Quat rotation, Ref<Object> parent = nullptr);
     /// Deletes the object and its descendants, children first.
     void destroy();
+    /// From the start of `destroy`: its destroy steps may still be running, but it is inactive for good.
+    bool beingDeleted() const { return dying; }
 
     /// Above 0, and never used again within a run.
     int id() const { return instanceId; }
@@ -57,6 +70,16 @@ public:
     void setParent(Ref<Object> parent);
     /// The same, but keeps its local placement.
     void setParentKeepingLocal(Ref<Object> parent);
+    /// For putting a tree together outside the scene: makes this inactive object the last child of an
+    /// inactive `parent`, keeping its local placement, and runs no step. Refused with an error when either is
+    /// active, or `parent` lies below this.
+    void attachBelow(Object& parent);
+    /// Moves every child below `parent`, or to the top, keeping their local placements, and only then runs
+    /// their steps: none of their creation steps runs before all of them are in their new place.
+    void moveChildrenTo(Ref<Object> parent);
+    /// Takes the object from its parent and leaves it outside the tree, inactive, with its local placement; a
+    /// template's original waits there to be cloned.
+    void detach();
     /// Whether this is `ancestor` or lies below it.
     bool isWithin(const Object& ancestor) const;
     int childCount() const { return childTotal; }
@@ -90,6 +113,18 @@ public:
         return static_cast<T&>(add(ComponentType::of<T>()));
     }
     Component& add(const ComponentType& type);
+    /// Runs the load step of every component on this object and below it, active or not. A loader calls it
+    /// once it has set all their fields.
+    void runLoadSteps();
+
+    /// Calls `visit(Component&)` on each component that has not been removed, in the order in which they
+    /// were added, and allocates nothing. It must not add or remove components of this object.
+    template <class Visit>
+    void forComponents(Visit&& visit) const {
+        for (const auto& each : components) {
+            if (each->alive()) visit(*each);
+        }
+    }
 
     template <class T>
     Ref<T> get() const {
@@ -150,6 +185,11 @@ public:
     Vec3 localPosition() const { return local.position; }
     Quat localRotation() const { return local.rotation; }
     Vec3 localScale() const { return local.scale; }
+    /// Takes the local position, rotation and scale of `other` as they are.
+    void takePlacementOf(const Object& other) {
+        local = other.local;
+        markMoved();
+    }
     void setLocalPosition(Vec3 position);
     void setLocalRotation(Quat rotation);
     void setLocalScale(Vec3 scale);
@@ -187,19 +227,24 @@ public:
     /// For an `Anchoring`: moves the point from which the local position counts, and the object with it.
     void setAnchor(Vec2 inParent);
 
-private:
-    friend class Cloner;
-    friend class Component;
-    friend class Scene;
-    friend class SceneBuilder;
+    // The scene's books
 
+    /// A loose object, with an id that is never used again, kept at that place of the scene's storage.
+    Object(Bookkeeping, std::string&& name, int id, size_t storageIndex);
+    /// Makes this the hidden top of the tree: active, and without a parent.
+    void becomeTop(Bookkeeping) { activeInTree = true; }
+    size_t storageIndex() const { return storedAt; }
+    /// After the scene has moved it to another place of its storage.
+    void setStorageIndex(Bookkeeping, size_t index) { storedAt = index; }
+    /// Frees the components that were removed from it.
+    void forgetRemovedComponents(Bookkeeping);
+
+private:
     struct Placement {
         Vec3 position{0};
         Quat rotation = NO_ROTATION;
         Vec3 scale{1};
     };
-
-    Object() = default;
 
     template <class T>
     void collect(std::vector<Ref<T>>& all) const {
@@ -213,13 +258,14 @@ private:
     void link(Object& parent);
     void unlink();
     void refreshActive();
+    void changeActive(bool active);
     void spreadActive(bool active, std::vector<Component*>& affected);
     void tearDown();
     bool accepts(Vec3 value) const;
     void markMoved();
 
     int instanceId = 0;
-    size_t storageIndex = 0;
+    size_t storedAt = 0;
     Object* up = nullptr;  ///< the scene's hidden top for an object without parent; null for a prototype
     Object* first = nullptr;
     Object* last = nullptr;

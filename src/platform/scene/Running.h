@@ -6,6 +6,7 @@
 
 #include "platform/Engine.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
 
 /// The components of one kind that are running, in the order in which each last began to run. A kind joins
 /// by naming its list in its class, `using RunningList = Running<Camera>;`, and its subclasses share that
@@ -35,16 +36,17 @@ public:
     /// changes nothing.
     template <class Visit>
     static void forEachOn(const Object& object, Visit&& visit) {
-        for (const std::unique_ptr<Component>& each : Component::componentsOf(object)) {
-            if (isListed(*each)) visit(static_cast<T&>(*each));
-        }
+        object.forComponents([&](Component& each) {
+            if (isListed(each)) visit(static_cast<T&>(each));
+        });
     }
     /// The first of `object`'s; null when none runs.
     static T* firstOn(const Object& object) {
-        for (const std::unique_ptr<Component>& each : Component::componentsOf(object)) {
-            if (isListed(*each)) return static_cast<T*>(each.get());
-        }
-        return nullptr;
+        T* first = nullptr;
+        object.forComponents([&](Component& each) {
+            if (!first && isListed(each)) first = &static_cast<T&>(each);
+        });
+        return first;
     }
 
     /// `Component` calls this as the component begins or ends running.

@@ -4,21 +4,18 @@
 
 Scene::Scene() {
     hiddenTop = &makeLoose("");
-    hiddenTop->activeInTree = true;
+    hiddenTop->becomeTop({});
 }
 
-Object& Scene::makeLoose(std::string name) {
-    Object& object = *storage.emplace_back(new Object());
-    object.name = std::move(name);
-    object.instanceId = ++lastId;
-    object.storageIndex = storage.size() - 1;
-    return object;
+Object& Scene::makeLoose(std::string&& name) {
+    return *storage.emplace_back(
+        std::make_unique<Object>(Object::Bookkeeping(), std::move(name), ++lastId, storage.size()));
 }
 
 Ref<Object> Scene::find(std::string_view name) {
     Ref<Object> found;
     top().forTree([&](Object& each) {
-        if (!found && each.active() && each.up && each.name == name) found = each;
+        if (!found && each.active() && &each != hiddenTop && each.name == name) found = each;
     });
     return found;
 }
@@ -66,16 +63,15 @@ void Scene::runFrameSteps() {
 void Scene::freeDeleted() {
     if (deleted.empty() && withRemovedComponents.empty()) return;
     std::erase(started, nullptr);
-    const auto isGone = [](const auto& component) { return !component->alive(); };
-    for (Object* const object : withRemovedComponents) std::erase_if(object->components, isGone);
+    for (Object* const object : withRemovedComponents) object->forgetRemovedComponents({});
     withRemovedComponents.clear();
 
     // What was made together is mostly deleted together, and then newest first nothing has to be moved.
     for (; !deleted.empty(); deleted.pop_back()) {
         Object* const object = deleted.back();
-        const size_t index = object->storageIndex;
+        const size_t index = object->storageIndex();
         std::swap(storage[index], storage.back());
-        storage[index]->storageIndex = index;
+        storage[index]->setStorageIndex({}, index);
         storage.pop_back();
     }
 }

@@ -32,13 +32,11 @@ public:
     void freeDeleted();
 
 private:
-    friend class Cloner;
     friend class Component;
     friend class Object;
-    friend class SceneBuilder;
 
-    /// An object outside the tree. It is inactive, so none of its components' steps run until it is linked.
-    Object& makeLoose(std::string name);
+    /// See `Object::createLoose`.
+    Object& makeLoose(std::string&& name);
 
     std::vector<std::unique_ptr<Object>> storage;
     Object* hiddenTop = nullptr;

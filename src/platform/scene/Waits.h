@@ -1,12 +1,13 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 
+#include "platform/base/Entries.h"
 #include "platform/scene/Component.h"
 
 /// The timed waits of all components; see `Component::after`. Waits that end in one frame run in the order
-/// in which they began.
+/// in which they began. One begun during the step is not visited by it; it could not end in this frame
+/// anyway.
 class Waits {
 public:
     Wait add(Component& owner, double due, std::function<bool()> condition, std::function<void()> action);
@@ -24,11 +25,8 @@ private:
         std::function<bool()> condition;
         std::function<void()> action;
 
-        bool pending() const { return owner && owner->waitRound == round; }
+        bool live() const { return owner && owner->waitRound == round; }
     };
 
-    Entry* find(uint64_t id);
-
-    std::deque<Entry> entries;  ///< by id; adding one moves none of the others
-    uint64_t lastId = 0;
+    Entries<Entry> entries;
 };

@@ -45,6 +45,5 @@ public:
 private:
     friend class Tweens;
 
-    int objectId = 0;
     uint64_t id = 0;
 };

@@ -8,19 +8,13 @@
 
 std::vector<Ref<Object>> Tweens::objects() const {
     std::vector<Ref<Object>> all;
-    for (const Entry& entry : entries) {
-        if (entry.object) all.push_back(entry.object);
-    }
+    for (const Entry& entry : entries.live()) all.push_back(entry.object);
     return all;
 }
 
 void Tweens::step() {
     // What a completion starts waits for the next step, so a chain of instant tweens can't hang the frame.
-    auto next = entries.begin();
-    for (size_t left = entries.size(); left > 0; --left, ++next) {
-        if (next->object) advance(*next);
-    }
-    dropEnded();
+    entries.walk(advance);
 }
 
 Tween Tweens::start(Object& object, Kind kind, float seconds, Show show) {
@@ -32,23 +26,20 @@ Tween Tweens::start(Object& object, Kind kind, float seconds, Show show) {
         if (entry.kind == kind) entry.object = nullptr;
     });
     Tween tween;
-    tween.objectId = object.id();
-    tween.id = ++lastId;
-    entries.push_back({tween.id, object, object.id(), kind, seconds, std::move(show), now()});
-    byObject.emplace(object.id(), &entries.back());
+    tween.id = entries.add({0, object, object.id(), kind, seconds, std::move(show), now()}).id;
+    byObject.emplace(object.id(), tween.id);
     return tween;
 }
 
 Tweens::Entry* Tweens::find(const Tween& tween) {
-    for (auto [each, end] = byObject.equal_range(tween.objectId); each != end; ++each) {
-        if (each->second->id == tween.id && each->second->object) return each->second;
-    }
-    return nullptr;
+    return entries.find(tween.id);
 }
 
 void Tweens::forEach(Object& object, Object::Reach reach, const std::function<void(Entry&)>& visit) {
     const auto visitOwn = [&](Object& one) {
-        for (auto [each, end] = byObject.equal_range(one.id()); each != end; ++each) visit(*each->second);
+        for (auto [each, end] = byObject.equal_range(one.id()); each != end; ++each) {
+            if (Entry* entry = entries.find(each->second)) visit(*entry);
+        }
     };
     reach == Object::Reach::WholeTree ? object.forTree(visitOwn) : visitOwn(object);
 }
@@ -66,13 +57,9 @@ void Tweens::advance(Entry& entry) {
     if (entry.owner && entry.completion) guarded(*entry.owner, entry.completion);
 }
 
-void Tweens::dropEnded() {
-    entries.remove_if([this](const Entry& entry) {
-        if (entry.object) return false;
-        const auto [begin, end] = byObject.equal_range(entry.objectId);
-        byObject.erase(std::find_if(begin, end, [&](const auto& each) { return each.second == &entry; }));
-        return true;
-    });
+void Tweens::Unindex::operator()(const Entry& ended) const {
+    const auto [begin, end] = byObject.equal_range(ended.objectId);
+    byObject.erase(std::find_if(begin, end, [&](const auto& each) { return each.second == ended.id; }));
 }
 
 Tweens& tweens() {

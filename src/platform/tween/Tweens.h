@@ -1,14 +1,18 @@
 #pragma once
 
-#include <list>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/base/Entries.h"
 #include "platform/tween/Tween.h"
 
 /// All tweens that are under way. Game code starts and steers them through `Tween`.
 class Tweens {
 public:
+    Tweens() = default;
+    Tweens(const Tweens&) = delete;
+    Tweens& operator=(const Tweens&) = delete;
+
     /// The object of each tween, paused ones included, oldest first.
     std::vector<Ref<Object>> objects() const;
     /// The engine's frame calls this. Tweens that end in one frame complete in the order in which they began.
@@ -36,17 +40,25 @@ private:
         bool paused = false;
         Ref<const Tracked> owner;
         std::function<void()> completion;
+
+        bool live() const { return bool(object); }
     };
 
     Tween start(Object& object, Kind kind, float seconds, Show show);
     Entry* find(const Tween& tween);
     void forEach(Object& object, Object::Reach reach, const std::function<void(Entry&)>& visit);
     static void advance(Entry& entry);
-    void dropEnded();
 
-    std::list<Entry> entries;                       ///< ended ones stay until the end of the step
-    std::unordered_multimap<int, Entry*> byObject;  ///< by the object's id
-    uint64_t lastId = 0;
+    using ByObject = std::unordered_multimap<int, uint64_t>;
+
+    /// Takes a tween that leaves out of `byObject`.
+    struct Unindex {
+        ByObject& byObject;
+        void operator()(const Entry& ended) const;
+    };
+
+    ByObject byObject;  ///< the ids of the tweens of each object, by the object's id
+    Entries<Entry, Unindex> entries{Unindex{byObject}};
 };
 
 Tweens& tweens();

@@ -18,7 +18,7 @@ Videos::~Videos() {
 }
 
 void Videos::playFullScreen(const Tracked& owner, VideoSource source, std::function<void()> onEnd) {
-    showings.push_back({owner, std::move(source), std::move(onEnd)});
+    showings.add({.owner = owner, .source = std::move(source), .onEnd = std::move(onEnd)});
 }
 
 void Videos::wait() {
@@ -30,21 +30,29 @@ void Videos::wait() {
 }
 
 bool Videos::stepFullScreen(double seconds) {
-    if (showings.empty()) return false;
+    bool shown = false;
+    showings.walk([&](Showing& showing) {
+        shown = true;
+        show(showing, seconds);
+        return false;  // the others wait their turn
+    });
+    return shown;  // also in the frame in which a video ends, so a scene that `onEnd` asks for arrives in a
+                   // later frame, like any other
+}
+
+void Videos::show(Showing& showing, double seconds) {
     if (!fullScreen) {
         picture = Texture::fromBitmap({});
-        fullScreen.emplace(showings.front().source, picture);
+        fullScreen.emplace(showing.source, picture);
     }
     fullScreen->step(seconds);
     cover(!fullScreen->over());
-    if (covering) return true;
+    if (covering) return;
 
     fullScreen.reset();
     picture.reset();
-    const Showing ended = std::move(showings.front());
-    showings.pop_front();
-    if (ended.owner && ended.onEnd) guarded(*ended.owner, ended.onEnd);
-    return true;  // so a scene that `onEnd` asks for arrives in a later frame, like any other
+    showing.over = true;
+    if (showing.owner && showing.onEnd) guarded(*showing.owner, showing.onEnd);
 }
 
 void Videos::cover(bool covered) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <optional>
 
+#include "platform/base/Entries.h"
 #include "platform/video/Playback.h"
 
 class DrawList;
@@ -31,15 +31,20 @@ public:
 
 private:
     struct Showing {
-        Ref<const Tracked> owner;
+        uint64_t id = 0;
+        Ref<const Tracked> owner;  ///< a video plays to its end without its owner, but then calls nothing
         VideoSource source;
         std::function<void()> onEnd;
+        bool over = false;
+
+        bool live() const { return !over; }
     };
 
     void cover(bool covered);
     void paint(DrawList& list) const;
+    void show(Showing& showing, double seconds);
 
-    std::deque<Showing> showings;  ///< the first is on the screen
+    Entries<Showing> showings;  ///< the first is on the screen
     std::shared_ptr<Texture> picture;
     std::optional<Playback> fullScreen;
     bool covering = false;

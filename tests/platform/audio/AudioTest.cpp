@@ -99,10 +99,12 @@ TEST_F(AudioTest, TheMixerMixesTheSoundOfTwoVideosAndEndsEachAlone) {
     std::vector<int16_t> heard(bytes.size() / sizeof(int16_t));
     std::memcpy(heard.data(), bytes.data(), heard.size() * sizeof(int16_t));
     std::erase(heard, 0);
-    const auto alone = std::ranges::find(heard, 2000);
+    // The device may take a piece of the first before the second has come.
+    const auto mixed = std::ranges::find_if(heard, [](int16_t sample) { return sample != 1000; });
+    const auto alone = std::find(mixed, heard.end(), 2000);
     ASSERT_NE(alone, heard.end());
-    EXPECT_GT(alone - heard.begin(), SAMPLE_RATE / 8) << "both, mixed, before the first ends";
-    EXPECT_TRUE(std::all_of(heard.begin(), alone, [](int16_t sample) { return sample == 3000; }));
+    EXPECT_GT(alone - mixed, SAMPLE_RATE / 8) << "both, mixed, before the first ends";
+    EXPECT_TRUE(std::all_of(mixed, alone, [](int16_t sample) { return sample == 3000; }));
     EXPECT_TRUE(std::all_of(alone, heard.end(), [](int16_t sample) { return sample == 2000; }));
 }
 

@@ -8,6 +8,7 @@
 
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class WebTest : public EngineTest {
@@ -143,6 +144,28 @@ TEST_F(WebTest, CallbacksEndWithTheirOwnerAndMayDeleteAndAskAgain) {
 
     EXPECT_TRUE(runOnlineUntil([&] { return answeredIn != 0; }));
     EXPECT_EQ(answeredIn, askedIn + 1);
+}
+
+TEST_F(WebTest, ARequestThatWaitedAndThatACallbackLetsStartAnswersInTheSameStepWhenItCan) {
+    const std::string address = server.address("/hello");
+    std::vector<std::string> answered;
+    const auto note = [&](const char* name) {
+        return [&, name](const WebResponse&) { answered.emplace_back(name); };
+    };
+    bool asked = false;
+    for (size_t i = 0; i < Web::MOST_TRANSFERS; ++i) {
+        web().get(*owner, address, [&](const WebResponse&) {
+            if (std::exchange(asked, true)) return;
+            web().server = "";  // so what starts from now on fails at once
+            web().get(*owner, address, note("asked meanwhile"));
+        });
+    }
+    web().get(*owner, address, note("waited"));
+
+    EXPECT_TRUE(runOnlineUntil([&] { return asked; }));
+    EXPECT_THAT(answered, ElementsAre("waited"));
+    runFrames();
+    EXPECT_THAT(answered, ElementsAre("waited", "asked meanwhile"));
 }
 
 }  // namespace

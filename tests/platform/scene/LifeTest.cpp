@@ -99,6 +99,42 @@ TEST_F(LifeTest, WhatADestroyStepAddsToItsObjectGoesWithIt) {
     EXPECT_EQ(scene().top().childCount(), 0);
 }
 
+TEST_F(LifeTest, ATreePutTogetherOutsideComesToLifeWholeAndCanBeTakenOutAgain) {
+    Object& holder = Object::createLoose("holder");
+    Object& parent = Object::createLoose("parent");
+    parent.attachBelow(holder);
+    parent.add<Witness>();
+    Object& child = Object::createLoose("child");
+    child.setLocalPosition({5, 0, 0});
+    child.attachBelow(parent);
+    Journal seenFromChild;
+    child.add<Witness>().act = [&](std::string_view step) {
+        if (step == "create") seenFromChild.push_back(scene().find("parent") ? "parent found" : "no parent");
+    };
+    Object& level = Object::create("level");
+    level.setLocalPosition({0, 100, 0});
+    EXPECT_THAT(takeJournal(), IsEmpty());
+    EXPECT_FALSE(scene().find("child"));
+
+    holder.moveChildrenTo(level);
+    EXPECT_THAT(takeJournal(), ElementsAre("child create", "child enable", "parent create", "parent enable"));
+    EXPECT_THAT(seenFromChild, ElementsAre("parent found"));
+    EXPECT_EQ(parent.parent().get(), &level);
+    EXPECT_EQ(child.position(), Vec3(5, 100, 0));
+
+    level.moveChildrenTo(child);
+    Object::createLoose("late").attachBelow(parent);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("below itself"), HasSubstr("only below an inactive")));
+    EXPECT_EQ(parent.parent().get(), &level);
+    EXPECT_EQ(parent.childCount(), 1);
+
+    parent.detach();
+    EXPECT_THAT(takeJournal(), ElementsAre("child disable", "parent disable"));
+    EXPECT_FALSE(scene().find("parent"));
+    EXPECT_EQ(child.position(), Vec3(5, 0, 0));
+    EXPECT_EQ(level.childCount(), 0);
+}
+
 TEST_F(LifeTest, WaitsEndOnTimeAndGoWithTheirOwner) {
     Object& object = Object::create("waiter");
     Witness& waiter = object.add<Witness>();

@@ -171,6 +171,23 @@ TEST_F(VideoTest, WithoutAServerAFullScreenVideoEndsInItsFirstFrame) {
     EXPECT_TRUE(server.requests().empty());
 }
 
+TEST_F(VideoTest, FullScreenVideosTakeTurnsAndTheEndOfOneMayAskForAnother) {
+    web().server = "";
+    const VideoSource film = {.url = server.address("/film.mp4")};
+    videos().playFullScreen(*owner, film, [&] {
+        events.emplace_back("first");
+        videos().playFullScreen(*owner, film, [&] { events.emplace_back("third"); });
+    });
+    videos().playFullScreen(*owner, film, [&] { events.emplace_back("second"); });
+    const std::vector<std::vector<std::string>> afterEachFrame = {
+        {"first"}, {"first", "second"}, {"first", "second", "third"}};
+    for (const std::vector<std::string>& ended : afterEachFrame) {
+        runFrames();
+        EXPECT_EQ(events, ended);
+    }
+    EXPECT_FALSE(videos().coversScreen());
+}
+
 TEST_F(VideoTest, AFullScreenVideoIsHeardInPlaceOfTheGame) {
     const SoundRecorder device(dataFolder.path() / "sound");
     playFullScreen({.file = "videos/film.mp4"});

@@ -6,6 +6,7 @@
 
 #include "platform/Engine.h"
 #include "platform/content/Content.h"
+#include "platform/render/Premultiplied.h"
 
 namespace {
 
@@ -17,15 +18,6 @@ constexpr double LONGEST_IDLE = 60;
 constexpr int LARGE_BLOCK_BYTES = 1 << 20;
 /// Few enough to stay in the processor's cache.
 constexpr int ROWS_AT_ONCE = 16;
-
-Pixel premultiplied(Pixel pixel) {
-    if (pixel.a == 255) return pixel;
-    if (pixel.a == 0) return {};
-    const auto scaled = [&](uint8_t channel) {
-        return static_cast<uint8_t>((channel * pixel.a + 127) / 255);
-    };
-    return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-}
 
 Pixel meanOf(Pixel first, Pixel second, Pixel third, Pixel fourth) {
     if (first == second && first == third && first == fourth) return first;

@@ -39,11 +39,6 @@ std::shared_ptr<Texture> Texture::fromBitmap(Bitmap bitmap) {
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::fromPng(std::string_view bytes) {
-    std::optional<Bitmap> bitmap = Bitmap::fromPng(bytes);
-    return bitmap ? fromBitmap(std::move(*bitmap)) : nullptr;
-}
-
 Bitmap& Texture::edit() {
     ++edits;
     return bitmap;

@@ -12,8 +12,6 @@ class Texture : public std::enable_shared_from_this<Texture> {
 public:
     static Asset<Texture> load(std::string_view name);
     static std::shared_ptr<Texture> fromBitmap(Bitmap bitmap);
-    /// Null when the bytes are no PNG, or a damaged or a huge one.
-    static std::shared_ptr<Texture> fromPng(std::string_view bytes);
 
     /// Empty for one made by code.
     const std::string& name() const { return contentName; }

@@ -229,7 +229,7 @@ TEST_F(DrawingTest, OverlayIsDrawnInScreenPixelsAndClippedAlsoBetweenBars) {
 }
 
 TEST_F(DrawingTest, TexturesFollowEditsAndAreUnloadedWhenUnused) {
-    const auto texture = Texture::fromPng(Bitmap(8, 8, RED).toPng());
+    const auto texture = Texture::fromBitmap(Bitmap(8, 8, RED));
     const auto world = show(R"(<object name="flag" picture="test/flag" position="200 0"/>)");
     world->add<SpriteRenderer>().picture = Picture::of(texture);
     EXPECT_THAT(Screenshot().at(0, 0), Shows(RED));

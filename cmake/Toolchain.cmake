@@ -24,4 +24,8 @@ if(PLIMBOKI_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+  # Plain code, so that the baker, which is built without the sanitizers, may carry it too.
+  add_library(sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
+  target_compile_options(sanitizer_defaults PRIVATE -fno-sanitize=all)
+  link_libraries(sanitizer_defaults)
 endif()

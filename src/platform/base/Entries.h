@@ -63,6 +63,7 @@ public:
     /// Calls `visit` with each live entry, until a `visit` that returns a `bool` returns false.
     template <Newcomers newcomers = Newcomers::Skipped, class Visit>
     void walk(Visit&& visit) {
+        if (items.empty()) return;
         {
             const Depth nested(depth);
             // By index: adding moves no entry, and nothing leaves while any walk is under way.

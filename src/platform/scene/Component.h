@@ -100,10 +100,12 @@ private:
 
     Object* owner = nullptr;
     const ComponentType* kind = nullptr;
-    size_t runningSlot = 0;  ///< its place on its kind's running list
     uint32_t waitRound = 0;  ///< waits begun in an earlier round are void
     Stage stage = Stage::New;
     bool wantsToRun = true;
     bool isRunning = false;
     bool removing = false;
+    /// Its place on its kind's running list. Last, so that the fields above keep their places and a
+    /// subclass may begin in the padding behind it.
+    uint32_t runningSlot = 0;
 };

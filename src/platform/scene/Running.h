@@ -24,7 +24,12 @@ public:
 
     /// All of them, for a range-based `for`: `for (Camera& camera : Running<Camera>::walk())`.
     static Walk walk() { return Walk(list()); }
-    static bool empty() { return list().entries.size() == list().holes; }
+    static bool empty() {
+        const Running& all = list();
+        return all.entries.size() == all.holes;
+    }
+    /// Counts the joins and leaves so far, so that what is made from the list can tell when to make it anew.
+    static uint64_t changes() { return list().changeCount; }
     /// The one that began to run last; null when none runs.
     static T* last() {
         const std::vector<T*>& entries = list().entries;
@@ -52,8 +57,9 @@ public:
     /// `Component` calls this as the component begins or ends running.
     static void follow(Component& component, bool running) {
         Running& all = list();
+        ++all.changeCount;
         if (running) {
-            component.runningSlot = all.entries.size();
+            component.runningSlot = static_cast<uint32_t>(all.entries.size());
             all.entries.push_back(&static_cast<T&>(component));
         } else {
             all.entries[component.runningSlot] = nullptr;
@@ -114,11 +120,12 @@ private:
 
     void closeHoles() {
         std::erase(entries, nullptr);
-        for (size_t slot = 0; slot < entries.size(); ++slot) entries[slot]->runningSlot = slot;
+        for (uint32_t slot = 0; slot < entries.size(); ++slot) entries[slot]->runningSlot = slot;
         holes = 0;
     }
 
     std::vector<T*> entries;
     size_t holes = 0;
+    uint64_t changeCount = 0;
     int walks = 0;
 };

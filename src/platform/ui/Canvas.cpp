@@ -97,12 +97,16 @@ Ref<Object> Canvases::hit(Vec2 screenPoint) const {
 }
 
 const std::vector<Ref<Canvas>>& Canvases::stack() const {
-    stacked.clear();
-    for (Canvas& canvas : Running<Canvas>::walk()) stacked.emplace_back(canvas);
-    // Of equal orders, the canvas created later lies on top.
-    std::ranges::sort(stacked, {}, [](const Ref<Canvas>& canvas) {
+    if (stackedAt != Running<Canvas>::changes()) {
+        stackedAt = Running<Canvas>::changes();
+        stacked.clear();
+        for (Canvas& canvas : Running<Canvas>::walk()) stacked.emplace_back(canvas);
+    }
+    // Of equal orders, the canvas created later lies on top. An order may have changed since the last call.
+    const auto order = [](const Ref<Canvas>& canvas) {
         return std::pair(canvas->sortOrder, canvas->creation);
-    });
+    };
+    if (!std::ranges::is_sorted(stacked, {}, order)) std::ranges::sort(stacked, {}, order);
     return stacked;
 }
 

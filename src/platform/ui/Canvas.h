@@ -52,12 +52,13 @@ public:
 private:
     friend class Canvas;
 
-    /// The running canvases from bottom to top; each call makes the list anew.
+    /// The running canvases from bottom to top.
     const std::vector<Ref<Canvas>>& stack() const;
     void draw(DrawList& list) const;
 
     uint64_t creations = 0;
     mutable std::vector<Ref<Canvas>> stacked;
+    mutable uint64_t stackedAt = 0;  ///< the running list's changes when `stacked` was made
 };
 
 Canvases& canvases();

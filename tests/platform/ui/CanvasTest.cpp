@@ -94,6 +94,9 @@ TEST_F(CanvasTest, AHigherOrderLiesOnTopAndOfEqualOnesTheLaterCreated) {
     low->setActive(false);
     low->setActive(true);
     EXPECT_EQ(topmost(), later);
+
+    low->get<Canvas>()->sortOrder = 2;  // a new order counts at once
+    EXPECT_EQ(topmost(), low);
 }
 
 TEST_F(CanvasTest, AGridPlacesItsActiveChildren) {

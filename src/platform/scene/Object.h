@@ -1,9 +1,11 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/base/Math.h"
@@ -129,7 +131,8 @@ public:
     template <class T>
     Ref<T> get() const {
         for (const auto& each : components) {
-            if (Ref<T> found = Ref<Component>(*each).as<T>()) return found;
+            T* const found = cast<T>(*each);
+            if (found && each->alive()) return Ref<T>(found, each->lifetime());
         }
         return nullptr;
     }
@@ -175,7 +178,7 @@ public:
     template <class T, class Receive>
     void tell(Reach reach, Receive&& receive) {
         const auto filter = [&](Component& each) {
-            if (T* receiver = dynamic_cast<T*>(&each)) receive(*receiver);
+            if (T* receiver = cast<T>(each)) receive(*receiver);
         };
         tellComponents(reach, std::cref(filter));
     }
@@ -249,7 +252,19 @@ private:
     template <class T>
     void collect(std::vector<Ref<T>>& all) const {
         for (const auto& each : components) {
-            if (Ref<T> found = Ref<Component>(*each).as<T>()) all.push_back(found);
+            T* const found = cast<T>(*each);
+            if (found && each->alive()) all.emplace_back(found, each->lifetime());
+        }
+    }
+
+    /// `component` as a `T`, or null. A final class is known by the component's type alone, which costs far
+    /// less than a dynamic cast.
+    template <class T>
+    static T* cast(Component& component) {
+        if constexpr (std::is_final_v<T> && std::derived_from<T, Component>) {
+            return component.kind == &ComponentType::of<T>() ? static_cast<T*>(&component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(&component);
         }
     }
 

@@ -17,8 +17,12 @@ constexpr size_t MOST_BLANKS = 1024;
 
 const Picture& GlyphCache::get(Key key) {
     static const Picture nothing;
-    key.character = typeface().shown(key.character);
+    // A letter drawn before is found without asking the typeface, which costs a look-up in the font.
     auto known = glyphs.find(key);
+    if (known == glyphs.end()) {
+        key.character = typeface().shown(key.character);
+        known = glyphs.find(key);
+    }
     if (known == glyphs.end()) {
         std::optional<Entry> made = add(key);
         if (!made) return nothing;

@@ -81,6 +81,8 @@ char32_t Typeface::shown(char32_t character) const {
 }
 
 float Typeface::advance(char32_t character) {
+    // A letter measured before is found without asking the font.
+    if (const auto measured = advances.find(character); measured != advances.end()) return measured->second;
     character = shown(character);
     const auto [known, isNew] = advances.try_emplace(character);
     if (isNew) {

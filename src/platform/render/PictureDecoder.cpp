@@ -155,7 +155,7 @@ PictureDecoder::~PictureDecoder() {
         const std::scoped_lock lock(mutex);
         quitting = true;
         for (const std::shared_ptr<Work>& work : queue) work->stop = true;
-        for (Request& request : requests) request.work->stop = true;
+        for (const Request& request : requests.held()) request.work->stop = true;
     }
     wake.notify_all();
     for (std::thread& worker : workers) worker.join();
@@ -195,14 +195,18 @@ PictureRequest PictureDecoder::add(const Tracked& owner, std::string name, std::
     }
     wake.notify_one();
     PictureRequest handle;
-    handle.id = ++lastId;
-    requests.push_back(
-        {handle.id, engine().frameCount, owner, std::move(name), std::move(callback), std::move(work)});
+    handle.id = requests
+                    .add({.frame = engine().frameCount,
+                          .owner = owner,
+                          .name = std::move(name),
+                          .callback = std::move(callback),
+                          .work = std::move(work)})
+                    .id;
     return handle;
 }
 
 bool PictureDecoder::busy() const {
-    return std::ranges::any_of(requests, [](const Request& request) { return bool(request.owner); });
+    return !requests.live().empty();
 }
 
 void PictureDecoder::wait() {
@@ -211,15 +215,11 @@ void PictureDecoder::wait() {
 }
 
 void PictureDecoder::step() {
-    for (Request& request : requests) {
-        if (!request.owner) {
-            request.work->stop = true;
-            continue;
-        }
-        if (request.frame == engine().frameCount) continue;
+    requests.walk([this](Request& request) {
+        if (request.frame == engine().frameCount) return;
         {
             const std::scoped_lock lock(mutex);
-            if (!request.work->done) continue;
+            if (!request.work->done) return;
         }
         const Tracked& owner = *std::exchange(request.owner, nullptr);
         DecodedPicture& decoded = request.work->result;
@@ -227,13 +227,11 @@ void PictureDecoder::step() {
         const Asset<Texture> texture =
             decoded.bitmap ? Texture::fromBitmap(std::move(*decoded.bitmap)) : nullptr;
         guarded(owner, [&] { request.callback(texture); });
-    }
-    requests.remove_if([](const Request& request) { return !request.owner; });
+    });
 }
 
 PictureDecoder::Request* PictureDecoder::findPending(uint64_t id) {
-    const auto found = std::ranges::find(requests, id, &Request::id);
-    return found != requests.end() && found->owner ? &*found : nullptr;
+    return requests.find(id);
 }
 
 void PictureDecoder::runWorker() {

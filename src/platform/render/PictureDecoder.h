@@ -5,7 +5,6 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
-#include <list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -13,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/base/Entries.h"
 #include "platform/base/Ref.h"
 #include "platform/content/Asset.h"
 #include "platform/render/Bitmap.h"
@@ -110,20 +110,25 @@ private:
         DecodedPicture result;
     };
     struct Request {
-        uint64_t id;
+        uint64_t id = 0;
         uint64_t frame;
         Ref<const Tracked> owner;
         std::string name;
         Callback callback;
         std::shared_ptr<Work> work;
+
+        bool live() const { return bool(owner); }
+    };
+    /// A request leaves once it is answered, cancelled or its owner is gone; its work is no longer wanted.
+    struct StopWork {
+        void operator()(const Request& request) const { request.work->stop = true; }
     };
 
     PictureRequest add(const Tracked& owner, std::string name, std::shared_ptr<Work> work, Callback callback);
     Request* findPending(uint64_t id);
     void runWorker();
 
-    std::list<Request> requests;
-    uint64_t lastId = 0;
+    Entries<Request, StopWork> requests;
 
     mutable std::mutex mutex;
     std::mutex finishing;

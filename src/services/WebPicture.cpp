@@ -20,10 +20,10 @@ WebPicture fetchTexture(const Tracked& owner, const std::string& address, Pictur
     // The request calls back only while its owner is there, and in the same way hands the owner on.
     const auto onAnswer = [&owner, address, fit, stages = std::weak_ptr(picture.stages),
                            callback = std::move(callback),
-                           finish = std::move(finish)](const WebResponse& response) mutable {
+                           finish = std::move(finish)](WebResponse response) mutable {
         if (!response.ok()) return callback(nullptr);
-        const PictureRequest decoding =
-            pictures().decode(owner, address, response.body, fit, std::move(callback), std::move(finish));
+        const PictureRequest decoding = pictures().decode(owner, address, std::move(response.body), fit,
+                                                          std::move(callback), std::move(finish));
         if (const std::shared_ptr<WebPicture::Stages> kept = stages.lock()) kept->decoding = decoding;
     };
     picture.stages->download = web().get(owner, address, onAnswer);

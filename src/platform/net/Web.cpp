@@ -81,8 +81,7 @@ void Web::step() {
         if (request.frame == engine().frameCount || !poll(request)) return;
         const Tracked& owner = *std::exchange(request.owner, nullptr);
         const Callback callback = std::move(request.callback);
-        const WebResponse response = request.download->takeResponse();
-        guarded(owner, [&] { callback(response); });
+        guarded(owner, [&] { callback(request.download->takeResponse()); });
     });
     startWaiting();
 }

@@ -28,7 +28,8 @@ private:
 /// A waiting request costs a frame nothing; a frame polls only the transfers under way.
 class Web {
 public:
-    using Callback = std::function<void(const WebResponse&)>;
+    /// Takes the response, so that a large body can move on to where it is used.
+    using Callback = std::function<void(WebResponse)>;
 
     /// Enough to fetch a list's icons side by side, few enough that a list of thousands stalls no frame.
     static constexpr size_t MOST_TRANSFERS = 6;

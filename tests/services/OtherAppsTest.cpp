@@ -1,5 +1,7 @@
 #include <chrono>
 
+#include "hostile-server/HostilePictures.h"
+
 #include "platform/ui/Image.h"
 #include "services/IconCache.h"
 #include "services/OtherAppItem.h"
@@ -100,6 +102,31 @@ TEST_F(OtherAppsTest, AfterAnyMishapTheListAndItsIconsComeFromTheCache) {
         restart();
         for (const char* path : {LIST, "/other-apps/red.png"}) mishap(path);
         EXPECT_THAT(loadIcons(), ElementsAre(RED, BLUE, NO_ICON)) << "mishap " << &mishap - mishaps;
+    }
+}
+
+TEST_F(OtherAppsTest, ASpoiledCachedIconCostsNoMoreThanAGoodOne) {
+    loadIcons();
+    const struct {
+        const char* name;
+        std::function<void(const char* file)> spoil;
+        Pixel shown;
+    } spoilings[] = {
+        {"a length of 2 GiB", [](auto file) { replaceFile(file, hostile::declaringChunk("tEXt", 64, 0)); },
+         NO_ICON},
+        {"texts", [](auto file) { replaceFile(file, hostile::packedTexts(64, 0x00FF00, 8, 8 << 20)); },
+         GREEN},
+        {"a long stream", [](auto file) { replaceFile(file, hostile::longStream(64, 0x00FF00, 64 << 20)); },
+         GREEN},
+        {"3 GiB", [](auto file) { std::filesystem::resize_file(file, uintmax_t{3} << 30); }, NO_ICON},
+    };
+    for (const auto& each : spoilings) {
+        restart();
+        each.spoil("red.png.png");
+        server.stop();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_THAT(loadIcons(), ElementsAre(each.shown, BLUE, NO_ICON)) << each.name;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200)) << each.name;
     }
 }
 

@@ -15,10 +15,29 @@ uint32_t readBigEndian(std::string_view bytes) {
 }
 
 /// The library leaves by `longjmp` when it meets damage, so all that must be freed lives here.
+///
+/// What the bytes declare is never taken on trust. Only the chunks that make the pixels are read (the header,
+/// the palette, its transparency and the pixel stream); the rest are skipped a little at a time, never
+/// gathered, so a text, profile or chunk of a kind unknown costs only its bytes, whatever its length says or
+/// its contents would inflate to. The pixel stream is inflated row by row, and reading stops once the last
+/// row is in: what follows it is never inflated. `stop` is looked at before each piece of input and each row.
 struct PngReader {
-    PngReader(std::string_view bytes, int width) : unread(bytes), row(width) {
+    PngReader(std::string_view bytes, int width, int height, const std::atomic<bool>* stop)
+        : unread(bytes), row(width), height(height), stop(stop) {
+        png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+        // What the library holds of the stream when the last row is in may still be inflated, up to a
+        // thousand times its size.
+        png_set_compression_buffer_size(png, STREAM_PIECE);
         png_set_read_fn(png, this, [](png_structp png, png_bytep into, size_t count) {
-            std::string_view& unread = static_cast<PngReader*>(png_get_io_ptr(png))->unread;
+            PngReader& reader = *static_cast<PngReader*>(png_get_io_ptr(png));
+            if (reader.stopped()) png_error(png, "stopped");
+            // The library asks for more only to check the end of the stream, which the rows don't need.
+            if (png_get_current_pass_number(png) >= PASSES ||
+                png_get_current_row_number(png) >= static_cast<png_uint_32>(reader.height)) {
+                reader.rowsAreIn = true;
+                png_longjmp(png, 1);
+            }
+            std::string_view& unread = reader.unread;
             if (count > unread.size()) png_error(png, "cut short");
             unread.remove_prefix(unread.copy(reinterpret_cast<char*>(into), count));
         });
@@ -26,44 +45,67 @@ struct PngReader {
     PngReader(const PngReader&) = delete;
     ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
 
-    /// An interlaced picture is read whole when `whole` is given, and refused otherwise.
-    bool read(int height, const RowVisitor& visit, Bitmap* whole = nullptr,
-              const std::atomic<bool>* stop = nullptr) {
-        if (setjmp(png_jmpbuf(png))) return false;
-        png_read_info(png, info);
-        const bool interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
-        if (interlaced && !whole) return false;
-        // Each chunk has a checksum of its own, which is far cheaper than the one over the pixels.
-        png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
-        png_set_expand(png);
-        png_set_strip_16(png);
-        png_set_gray_to_rgb(png);
-        png_set_add_alpha(png, 255, PNG_FILLER_AFTER);
-        const auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
-        if (interlaced) {
-            // Each pass adds to rows that the ones before began.
-            *whole = Bitmap(static_cast<int>(row.size()), height);
-            for (int passes = png_set_interlace_handling(png); passes > 0; --passes) {
+    /// An interlaced picture is read whole when `whole` is given, and refused otherwise. Gives back why it
+    /// could not be read; empty once every row was visited.
+    std::string read(const RowVisitor& visit, Bitmap* whole = nullptr) {
+        if (setjmp(png_jmpbuf(png))) {
+            if (!rowsAreIn) return problem;
+        } else {
+            png_read_info(png, info);
+            interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
+            if (interlaced && !whole) return "an interlaced picture";
+            // Each chunk has a checksum of its own, which is far cheaper than the one over the pixels.
+            png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+            png_set_expand(png);
+            png_set_strip_16(png);
+            png_set_gray_to_rgb(png);
+            png_set_add_alpha(png, 255, PNG_FILLER_AFTER);
+            if (interlaced) {
+                // Each pass adds to rows that the ones before began.
+                *whole = Bitmap(static_cast<int>(row.size()), height);
+                for (int passes = png_set_interlace_handling(png); passes > 0; --passes) {
+                    for (int y = 0; y < height; ++y) readRow(&whole->at(0, y));
+                }
+            } else {
+                // The last row is visited below, since the library may leave while it reads it.
                 for (int y = 0; y < height; ++y) {
-                    if (stopped()) return false;
-                    png_read_row(png, reinterpret_cast<png_bytep>(&whole->at(0, y)), nullptr);
+                    readRow(row.data());
+                    if (y + 1 < height) visit(y, row);
                 }
             }
+        }
+        if (!interlaced) {
+            visit(height - 1, row);
+        } else {
             for (int y = 0; y < height; ++y) visit(y, whole->row(y));
-            return true;
         }
-        for (int y = 0; y < height; ++y) {
-            if (stopped()) return false;
-            png_read_row(png, reinterpret_cast<png_bytep>(row.data()), nullptr);
-            visit(y, row);
-        }
-        return true;
+        return {};
+    }
+
+private:
+    static constexpr png_byte PASSES = 7;
+    static constexpr size_t STREAM_PIECE = 1024;
+
+    bool stopped() const { return stop && stop->load(std::memory_order_relaxed); }
+    void readRow(Pixel* into) {
+        if (stopped()) png_error(png, "stopped");
+        png_read_row(png, reinterpret_cast<png_bytep>(into), nullptr);
     }
 
     std::string_view unread;
     std::vector<Pixel> row;
+    const int height;
+    const std::atomic<bool>* stop;
+    bool interlaced = false;
+    /// Set when the library has every row and begins to read what follows them.
+    bool rowsAreIn = false;
+    std::string problem;
     png_structp png = png_create_read_struct(
-        PNG_LIBPNG_VER_STRING, nullptr, [](png_structp png, png_const_charp) { png_longjmp(png, 1); },
+        PNG_LIBPNG_VER_STRING, this,
+        [](png_structp png, png_const_charp message) {
+            static_cast<PngReader*>(png_get_error_ptr(png))->problem = message;
+            png_longjmp(png, 1);
+        },
         [](png_structp, png_const_charp) {});
     png_infop info = png_create_info_struct(png);
 };
@@ -99,15 +141,16 @@ std::optional<Bitmap> Bitmap::fromPng(std::string_view bytes) {
 }
 
 bool Bitmap::readPngRows(std::string_view bytes, glm::ivec2 size, const RowVisitor& visit) {
-    return sizeOfPng(bytes) == size && PngReader(bytes, size.x).read(size.y, visit);
+    return sizeOfPng(bytes) == size && PngReader(bytes, size.x, size.y, nullptr).read(visit).empty();
 }
 
-bool Bitmap::streamPng(std::string_view bytes, const RowVisitor& visit, const std::atomic<bool>& stop) {
+std::string Bitmap::streamPng(std::string_view bytes, const RowVisitor& visit,
+                              const std::atomic<bool>& stop) {
     const std::optional<PngHeader> header = headerOfPng(bytes);
-    if (!header) return false;
+    if (!header) return "not a PNG";
     Bitmap whole;
-    return PngReader(bytes, static_cast<int>(header->width))
-        .read(static_cast<int>(header->height), visit, &whole, &stop);
+    return PngReader(bytes, static_cast<int>(header->width), static_cast<int>(header->height), &stop)
+        .read(visit, &whole);
 }
 
 std::string Bitmap::toPng() const {

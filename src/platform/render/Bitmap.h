@@ -46,9 +46,12 @@ struct Bitmap {
     /// a damaged one; some rows may have been visited by then.
     static bool readPngRows(std::string_view bytes, glm::ivec2 size, const RowVisitor& visit);
     /// For a picture from outside, which may be of any size: decodes with the memory of one row, and an
-    /// interlaced one whole, so its size should be known to be sane. False when the bytes are no PNG, or a
-    /// damaged one, or once `stop` is set; some rows may have been visited by then.
-    static bool streamPng(std::string_view bytes, const RowVisitor& visit, const std::atomic<bool>& stop);
+    /// interlaced one whole, so its size should be known to be sane. Whatever else the file holds costs no
+    /// more than its bytes, and the work stops once its rows are in, or soon after `stop` is set. Gives back
+    /// why the bytes are no PNG or a damaged one, or that it was stopped, and else nothing; some rows may
+    /// have been visited by then.
+    static std::string streamPng(std::string_view bytes, const RowVisitor& visit,
+                                 const std::atomic<bool>& stop);
     /// The size that the first bytes of a PNG declare; nothing when they are no PNG's, or it is huge.
     static std::optional<glm::ivec2> sizeOfPng(std::string_view bytes);
     /// The same, however large; nothing when they are no PNG's.

@@ -8,6 +8,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Guard.h"
 #include "platform/base/Log.h"
+#include "platform/net/Download.h"
 #include "platform/render/Jpeg.h"
 #include "platform/render/Texture.h"
 
@@ -100,9 +101,9 @@ DecodedPicture decodePng(std::string_view bytes, const PngHeader& header, Pictur
     if (header.interlaced && int64_t{size.x} * size.y > PictureDecoder::MOST_INTERLACED_PIXELS)
         return {.problem = "an interlaced picture of that size is refused"};
     Shrinker shrinker(size, fit.of(size));
-    if (!Bitmap::streamPng(
-            bytes, [&](int y, std::span<const Pixel> row) { shrinker.add(y, row); }, stop))
-        return {.problem = "a damaged picture"};
+    const std::string problem = Bitmap::streamPng(
+        bytes, [&](int y, std::span<const Pixel> row) { shrinker.add(y, row); }, stop);
+    if (!problem.empty()) return {.problem = fmt::format("a damaged picture: {}", problem)};
     return {.bitmap = shrinker.take()};
 }
 
@@ -116,6 +117,16 @@ DecodedPicture decodeJpeg(std::string_view bytes, glm::ivec2 size, PictureFit fi
         [&](int y, std::span<const Pixel> row) { shrinker->add(y, row); }, stop);
     if (!read) return {.problem = "a damaged picture, or one that needs too much memory"};
     return {.bitmap = shrinker->take()};
+}
+
+/// Gives back why the file is not read: one that a download could not be is no picture of ours.
+std::string readPicture(const std::filesystem::path& file, std::string& bytes) {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(file, error);
+    if (!error && size > WebLimits().bytes)
+        return fmt::format("{} bytes, more than a picture may have", size);
+    bytes = readFile(file).value_or("");
+    return {};
 }
 
 }  // namespace
@@ -247,8 +258,8 @@ void PictureDecoder::runWorker() {
 
         DecodedPicture decoded;
         try {
-            if (!work->file.empty()) work->bytes = readFile(work->file).value_or("");
-            decoded = decodePicture(work->bytes, work->fit, work->stop);
+            if (!work->file.empty()) decoded.problem = readPicture(work->file, work->bytes);
+            if (decoded.problem.empty()) decoded = decodePicture(work->bytes, work->fit, work->stop);
             if (decoded.bitmap && work->finish && !work->stop) {
                 const std::scoped_lock one(finishing);
                 decoded.problem = work->finish(*decoded.bitmap);

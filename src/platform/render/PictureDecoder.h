@@ -83,7 +83,7 @@ public:
     /// begins with `name` tells which.
     PictureRequest decode(const Tracked& owner, std::string name, std::string bytes, PictureFit fit,
                           Callback callback, Finish finish = {});
-    /// The same for a file, which is read on the worker.
+    /// The same for a file, which is read on the worker. One larger than a download may be is refused unread.
     PictureRequest decodeFile(const Tracked& owner, const std::filesystem::path& file, PictureFit fit,
                               Callback callback);
 

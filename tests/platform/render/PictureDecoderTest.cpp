@@ -1,6 +1,7 @@
 #include <chrono>
 #include <thread>
 
+#include "hostile-server/HostilePictures.h"
 #include "platform/render/PictureDecoder.h"
 #include "platform/render/Texture.h"
 #include "support/EngineTest.h"
@@ -109,6 +110,42 @@ TEST(PictureDecodingTest, WhatIsNoSanePictureIsRefusedAndAHugeOneBeforeItIsDecod
     EXPECT_EQ(sizeOf(*strip.bitmap), glm::ivec2(1024, 1));
 }
 
+/// Pictures that would cost seconds or gigabytes if what they declare were believed.
+struct Hostile {
+    const char* name;
+    std::string bytes;
+    bool shown;
+};
+
+const std::vector<Hostile>& hostilePictures() {
+    static const std::vector<Hostile> pictures = [] {
+        std::vector<Hostile> made;
+        for (const char* type : {"tEXt", "zTXt", "iCCP", "eXIf", "PLTE", "tRNS", "IDAT", "prVt"})
+            made.push_back({type, hostile::declaringChunk(type, 64, 64 << 10), false});
+        made.push_back({"texts", hostile::packedTexts(64, 0x00FF00, 100, 8 << 20), true});
+        made.push_back(
+            {"a stream beyond the rows", hostile::longStream(16, 0x00FF00, size_t{1} << 30), true});
+        return made;
+    }();
+    return pictures;
+}
+
+TEST(PictureDecodingTest, APictureCostsItsRowsWhateverElseItDeclaresOrHolds) {
+    for (const Hostile& each : hostilePictures()) {
+        DecodedPicture decoded;
+        const double taken = millisecondsOf([&] {
+            decoded = decodePicture(each.bytes, {{128, 128}}, GO_ON);
+        });
+        EXPECT_LT(taken, 100) << each.name;
+        ASSERT_EQ(decoded.bitmap.has_value(), each.shown) << each.name << ": " << decoded.problem;
+        if (each.shown) {
+            EXPECT_EQ(decoded.bitmap->at(0, 0), GREEN) << each.name;
+        } else {
+            EXPECT_THAT(decoded.problem, HasSubstr("a damaged picture: ")) << each.name;
+        }
+    }
+}
+
 class PictureDecoderTest : public EngineTest {
 protected:
     void decode(const Tracked& owner, std::string bytes, PictureFit fit = {{128, 128}}) {
@@ -150,6 +187,16 @@ TEST_F(PictureDecoderTest, AnOwnerThatGoesAwayHearsNothingAndStopsTheWork) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));  // so that the decoding is under way
     EXPECT_LT(millisecondsOf([&] { restart(); }), 30) << "the engine's end waits for the picture";
     EXPECT_THAT(answers, IsEmpty());
+}
+
+TEST_F(PictureDecoderTest, QuittingLetsGoOfEveryPictureAtOnce) {
+    for (const Hostile& each : hostilePictures()) {
+        for (int count = 0; count < 2 * PictureDecoder::WORKERS; ++count) decode(content(), each.bytes);
+        decode(content(), hugePng());
+    }
+    runFrames();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));  // so that the decoding is under way
+    EXPECT_LT(millisecondsOf([&] { restart(); }), 100);
 }
 
 TEST_F(PictureDecoderTest, ACancelledRequestIsNotAnsweredAndTheRestAre) {

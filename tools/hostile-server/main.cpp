@@ -1,9 +1,8 @@
 // A web server on this machine that answers the game as a careless or hostile maker's server might: with huge
-// pictures that are small on the wire, very long lists, thousands of ads, or a large video. It is for
-// measuring the game against, and no part of it.
+// pictures that are small on the wire, pictures that cost a careless decoder gigabytes, very long lists,
+// thousands of ads, or a large video. It is for measuring the game against, and no part of it.
 
 #include <httplib.h>
-#include <zlib.h>
 
 #include <fmt/format.h>
 
@@ -17,6 +16,7 @@
 #include "app/CommandLine.h"
 #include "core/ACCOUNT.h"
 #include "core/XMLStoreClass.h"
+#include "hostile-server/HostilePictures.h"
 #include "platform/Engine.h"
 #include "platform/base/Files.h"
 #include "platform/base/TemporaryFolder.h"
@@ -28,10 +28,25 @@
 
 namespace {
 
-enum class Case { Icons, List, Ads, Video };
+enum class Case { Icons, List, Ads, Video, Pictures };
 
 EnumNames<Case> enumNames(Case) {
-    return {{"icons", Case::Icons}, {"list", Case::List}, {"ads", Case::Ads}, {"video", Case::Video}};
+    return {{"icons", Case::Icons},
+            {"list", Case::List},
+            {"ads", Case::Ads},
+            {"video", Case::Video},
+            {"pictures", Case::Pictures}};
+}
+
+/// What each picture of the pictures case is: a small one to measure against, or one that costs a careless
+/// decoder gigabytes or seconds.
+enum class Picture { Small, Chunk, Text, Stream };
+
+EnumNames<Picture> enumNames(Picture) {
+    return {{"small", Picture::Small},
+            {"chunk", Picture::Chunk},
+            {"text", Picture::Text},
+            {"stream", Picture::Stream}};
 }
 
 constexpr const char* HOST = "127.0.0.1";
@@ -41,40 +56,23 @@ constexpr uint32_t ICON_COLOUR = 0xFF00FF;
 constexpr uint32_t STRIP_COLOUR = 0x00FFFF;
 /// The game's limit on a download is 32 MiB.
 constexpr size_t VIDEO_BYTES_LEAST = 26u << 20, VIDEO_BYTES_MOST = 31u << 20;
+/// Of the pictures case: as many apps and own ads, each with a picture of its own kind.
+constexpr int PICTURES = 20;
+/// Chunks whose length alone would ask for memory: texts, a profile, a palette, the pixels, one unknown.
+constexpr std::string_view DECLARED_CHUNKS[] = {"tEXt", "zTXt", "iTXt", "iCCP", "sPLT", "eXIf", "pCAL",
+                                                "sCAL", "bKGD", "PLTE", "tRNS", "IDAT", "vpAg", "prVt"};
 
-void appendChunk(std::string& png, std::string_view type, std::string_view data) {
-    const auto appendWord = [&](uint32_t word) {
-        for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>((word >> shift) & 0xFF);
-    };
-    appendWord(static_cast<uint32_t>(data.size()));
-    const std::string typed = std::string(type).append(data);
-    png += typed;
-    appendWord(static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), typed.size())));
-}
-
-/// A picture of one colour with one bit a pixel, which packs even 4096 x 4096 into about 2 KB.
-std::string flatPng(int width, int height, uint32_t rgb) {
-    std::string header;
-    for (const int side : {width, height}) {
-        for (int shift = 24; shift >= 0; shift -= 8) header += static_cast<char>((side >> shift) & 0xFF);
+/// The `number`th picture of its kind, in `rgb`. Each is as large as the game would download, nearly.
+std::string pictureOf(Picture kind, int number, uint32_t rgb) {
+    switch (kind) {
+        case Picture::Small: return hostile::flatPng(64, 64, rgb);
+        case Picture::Chunk:
+            return hostile::declaringChunk(DECLARED_CHUNKS[number % std::size(DECLARED_CHUNKS)], 64,
+                                           64 << 10);
+        case Picture::Text: return hostile::packedTexts(64, rgb, 100, 8 << 20);
+        case Picture::Stream: return hostile::longStream(16, rgb, size_t{1} << 30);
     }
-    header += std::string{1, 3, 0, 0, 0};  // 1 bit, palette, deflate, no filter, not interlaced
-    const std::string palette{static_cast<char>(rgb >> 16), static_cast<char>(rgb >> 8),
-                              static_cast<char>(rgb)};
-    // Every row unfiltered and of colour 0: nothing but zeros, which deflate packs best.
-    const std::string rows((1 + (static_cast<size_t>(width) + 7) / 8) * height, '\0');
-    uLongf packedSize = compressBound(rows.size());
-    std::string packed(packedSize, '\0');
-    compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
-              reinterpret_cast<const Bytef*>(rows.data()), rows.size(), Z_BEST_COMPRESSION);
-    packed.resize(packedSize);
-
-    std::string png = "\x89PNG\r\n\x1a\n";
-    appendChunk(png, "IHDR", header);
-    appendChunk(png, "PLTE", palette);
-    appendChunk(png, "IDAT", packed);
-    appendChunk(png, "IEND", "");
-    return png;
+    return {};
 }
 
 /// About 30 MB of a test picture and a tone, at a constant rate that the encoder fills up to.
@@ -112,8 +110,8 @@ RecordAppsData app(const std::string& origin, int number, const std::string& ico
 /// Every path that the game asks for, with what this case answers.
 class Answers {
 public:
-    Answers(Case chosen, const std::string& origin, const std::filesystem::path& scratch) {
-        const std::string smallIcon = flatPng(64, 64, ICON_COLOUR);
+    Answers(Case chosen, Picture kind, const std::string& origin, const std::filesystem::path& scratch) {
+        const std::string smallIcon = hostile::flatPng(64, 64, ICON_COLOUR);
         RecordApps apps;
         RecordAds ads{.ads = std::vector<RecordAdsData>{}};
         const auto addApps = [&](int count, const std::string& icon) {
@@ -125,10 +123,10 @@ public:
         };
 
         switch (chosen) {
-            case Case::Icons: addApps(300, flatPng(4096, 4096, ICON_COLOUR)); break;
+            case Case::Icons: addApps(300, hostile::flatPng(4096, 4096, ICON_COLOUR)); break;
             case Case::List: addApps(5000, smallIcon); break;
             case Case::Ads: {
-                const std::string strip = flatPng(4096, 4096, STRIP_COLOUR);
+                const std::string strip = hostile::flatPng(4096, 4096, STRIP_COLOUR);
                 for (int number = 0; number < 4000; ++number) {
                     const std::string picture = fmt::format("/strip/{}.png", number);
                     files[picture] = strip;
@@ -146,8 +144,30 @@ public:
                                     .video_url = origin + "/film.mp4",
                                     .pic_url = origin + "/film.png",
                                     .goto_url_android = origin + "/store/film"});
-                files["/film.png"] = flatPng(1024, 768, STRIP_COLOUR);
+                files["/film.png"] = hostile::flatPng(1024, 768, STRIP_COLOUR);
                 addApps(3, smallIcon);
+                break;
+            }
+            case Case::Pictures: {
+                // Only the declared chunks differ from one picture to the next; the rest are made once.
+                std::map<std::pair<int, uint32_t>, std::string> made;
+                const auto picture = [&](int number, uint32_t rgb) -> const std::string& {
+                    const int which = kind == Picture::Chunk ? number : 0;
+                    std::string& bytes = made[{which, rgb}];
+                    if (bytes.empty()) bytes = pictureOf(kind, which, rgb);
+                    return bytes;
+                };
+                for (int number = 0; number < PICTURES; ++number) {
+                    const std::string icon = fmt::format("icon-{}.png", number);
+                    apps.apps.push_back(app(origin, number, icon));
+                    files["/other-apps/" + icon] = picture(number, ICON_COLOUR);
+                    const std::string strip = fmt::format("/strip/{}.png", number);
+                    files[strip] = picture(number, STRIP_COLOUR);
+                    ads.ads->push_back({.ads_id = fmt::format("ad-{}", number),
+                                        .goto_url_android = fmt::format("{}/store/ad-{}", origin, number),
+                                        .banner_url = origin + strip,
+                                        .banner_delay = 2});
+                }
                 break;
             }
         }
@@ -178,13 +198,16 @@ private:
 
 int serve(int argc, const char* const* argv) {
     Case chosen = Case::Icons;
+    Picture kind = Picture::Small;
     int port = 0;
     double seconds = 900;
     CommandLine commandLine(
         "hostile-server",
         "Serves the game's paths on this machine with pictures, lists, ads or a video that "
         "push it to its limits, and prints its address.");
-    commandLine.option("--case", "icons|list|ads|video", chosen, "What to send (default icons)");
+    commandLine.option("--case", "icons|list|ads|video|pictures", chosen, "What to send (default icons)");
+    commandLine.option("--picture", "small|chunk|text|stream", kind,
+                       "In the pictures case, what each icon and strip is (default small)");
     commandLine.option("--port", "N", port, "Where to listen (default: a free port)");
     commandLine.option("--seconds", "N", seconds, "How long to serve before stopping (default 900)");
     if (!commandLine.parse(argc, argv)) return EXIT_SUCCESS;
@@ -197,7 +220,7 @@ int serve(int argc, const char* const* argv) {
     port = port == 0 ? server.bind_to_any_port(HOST) : (server.bind_to_port(HOST, port) ? port : -1);
     if (port < 0) throw std::runtime_error("no port to listen on");
     const std::string origin = fmt::format("http://{}:{}", HOST, port);
-    const Answers answers(chosen, origin, scratch.path());
+    const Answers answers(chosen, kind, origin, scratch.path());
     server.Get(".*", [&](const httplib::Request& request, httplib::Response& response) {
         answers.answer(request, response);
     });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <span>
 #include <vector>
 
 // Needs <cstdio> before it.
@@ -16,6 +17,20 @@ constexpr int MOST_SCANS = 64;
 constexpr long MOST_MEMORY = 64L << 20;
 /// The scales are eighths.
 constexpr unsigned SCALE_STEPS = 8;
+
+/// Turns a row of inks into RGBA where it lies: the library gives cyan, magenta, yellow and black in the
+/// four bytes of each pixel. Each colour is what its ink leaves of the paper, times what the black leaves.
+/// A stored value XOR `toPaper` is what is left of the paper: it is 0xff for a file that stores the ink
+/// itself, and 0 for one that stores what is left instead, as photo tools do.
+void inksToRgba(std::span<Pixel> row, uint8_t toPaper) {
+    for (Pixel& pixel : row) {
+        const unsigned unblackened = pixel.a ^ toPaper;
+        const auto light = [&](uint8_t ink) {
+            return static_cast<uint8_t>(((ink ^ toPaper) * unblackened + 127) / 255);
+        };
+        pixel = {light(pixel.r), light(pixel.g), light(pixel.b), 255};
+    }
+}
 
 /// The library gives up by a long jump, which runs no destructors. So all that needs one lives here, outside
 /// the function that is jumped to.
@@ -49,7 +64,11 @@ public:
         if (setjmp(wayOut)) return false;
         begin(bytes);
         file.mem->max_memory_to_use = MOST_MEMORY;
-        file.out_color_space = JCS_EXT_RGBA;
+        // The library makes no RGBA of inks, though it turns YCCK into them itself.
+        const bool inks = file.jpeg_color_space == JCS_CMYK || file.jpeg_color_space == JCS_YCCK;
+        file.out_color_space = inks ? JCS_CMYK : JCS_EXT_RGBA;
+        // The tools that write this marker store the paper that is left, not the ink.
+        const uint8_t toPaper = file.saw_Adobe_marker ? 0 : 0xff;
         file.scale_denom = SCALE_STEPS;
         file.scale_num = std::max(scaleFor(least.x, file.image_width), scaleFor(least.y, file.image_height));
         jpeg_start_decompress(&file);
@@ -59,6 +78,7 @@ public:
         for (int y = 0; y < scaled.y; ++y) {
             JSAMPROW into = &row.front().r;
             jpeg_read_scanlines(&file, &into, 1);
+            if (inks) inksToRgba(row, toPaper);
             visit(y, row);
         }
         return true;

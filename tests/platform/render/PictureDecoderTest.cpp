@@ -1,5 +1,11 @@
+#include <array>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
+
+// Needs <cstdio> before it.
+#include <jpeglib.h>
 
 #include "hostile-server/HostilePictures.h"
 #include "platform/render/PictureDecoder.h"
@@ -40,6 +46,69 @@ std::string declaring(std::string png, uint32_t width, uint32_t height) {
 
 glm::ivec2 sizeOf(const Bitmap& bitmap) {
     return {bitmap.width, bitmap.height};
+}
+
+/// An area of flat colour in a test picture, and the cyan, magenta, yellow and black ink that print it.
+struct Area {
+    Pixel color;
+    std::array<uint8_t, 4> inks;
+};
+constexpr int AREA_SIDE = 16;
+constexpr Area AREAS[] = {
+    {RED, {0, 255, 255, 0}},
+    {GREEN, {255, 0, 255, 0}},
+    {BLUE, {255, 255, 0, 0}},
+    {{255, 255, 255, 255}, {0, 0, 0, 0}},
+    {{0, 0, 0, 255}, {0, 0, 0, 255}},
+    {{128, 128, 128, 255}, {0, 0, 0, 127}},
+    {{170, 85, 0, 255}, {0, 128, 255, 85}},  // a dark orange, of all four inks
+};
+
+uint8_t greyOf(Pixel color) {
+    return static_cast<uint8_t>((299 * color.r + 587 * color.g + 114 * color.b + 500) / 1000);
+}
+
+/// The areas side by side in a JPEG file that keeps `kept`; grey keeps the grey of each. A `marked` file
+/// bears the marker that photo tools write, and then stores its inks inverted, as they do.
+std::string jpegOfAreas(J_COLOR_SPACE kept, bool marked) {
+    jpeg_compress_struct file{};
+    jpeg_error_mgr errors{};
+    file.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&file);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&file, &bytes, &size);
+    file.image_width = AREA_SIDE * std::size(AREAS);
+    file.image_height = AREA_SIDE;
+    const bool inks = kept == JCS_CMYK || kept == JCS_YCCK;
+    file.input_components = kept == JCS_GRAYSCALE ? 1 : inks ? 4 : 3;
+    file.in_color_space = kept == JCS_GRAYSCALE ? JCS_GRAYSCALE : inks ? JCS_CMYK : JCS_RGB;
+    jpeg_set_defaults(&file);
+    jpeg_set_colorspace(&file, kept);
+    file.write_Adobe_marker = marked;
+    jpeg_set_quality(&file, 95, TRUE);
+    jpeg_start_compress(&file, TRUE);
+    std::vector<uint8_t> row;
+    for (const Area& area : AREAS) {
+        for (int x = 0; x < AREA_SIDE; ++x) {
+            if (kept == JCS_GRAYSCALE) {
+                row.push_back(greyOf(area.color));
+            } else if (inks) {
+                for (const uint8_t ink : area.inks) row.push_back(marked ? 255 - ink : ink);
+            } else {
+                row.insert(row.end(), {area.color.r, area.color.g, area.color.b});
+            }
+        }
+    }
+    for (int y = 0; y < AREA_SIDE; ++y) {
+        JSAMPROW from = row.data();
+        jpeg_write_scanlines(&file, &from, 1);
+    }
+    jpeg_finish_compress(&file);
+    jpeg_destroy_compress(&file);
+    std::string result(reinterpret_cast<const char*>(bytes), size);
+    std::free(bytes);
+    return result;
 }
 
 double millisecondsOf(const std::function<void()>& step) {
@@ -146,6 +215,39 @@ TEST(PictureDecodingTest, APictureCostsItsRowsWhateverElseItDeclaresOrHolds) {
     }
 }
 
+TEST(PictureDecodingTest, AJpegShowsItsColoursWhateverColourSpaceItKeeps) {
+    const struct {
+        const char* kind;
+        J_COLOR_SPACE kept;
+        bool marked;
+    } cases[] = {
+        {"YCbCr", JCS_YCbCr, false},
+        {"RGB", JCS_RGB, true},  // the marker as the library writes it, with no inks
+        {"grey", JCS_GRAYSCALE, false},
+        {"inverted CMYK", JCS_CMYK, true},
+        {"YCCK", JCS_YCCK, true},
+        {"plain CMYK", JCS_CMYK, false},
+    };
+    const int width = AREA_SIDE * static_cast<int>(std::size(AREAS));
+    for (const auto& each : cases) {
+        const std::string bytes = jpegOfAreas(each.kept, each.marked);
+        // At full size, and at a quarter straight from the file.
+        for (const int side : {AREA_SIDE, AREA_SIDE / 4}) {
+            const DecodedPicture decoded = decodePicture(bytes, {{width * side / AREA_SIDE, side}}, GO_ON);
+            ASSERT_TRUE(decoded.bitmap) << each.kind << ": " << decoded.problem;
+            ASSERT_EQ(decoded.bitmap->height, side) << each.kind;
+            for (size_t area = 0; area < std::size(AREAS); ++area) {
+                const Pixel shown = decoded.bitmap->at(static_cast<int>(area) * side + side / 2, side / 2);
+                const Pixel color = AREAS[area].color;
+                const uint8_t grey = greyOf(color);
+                EXPECT_THAT(shown, Shows(each.kept == JCS_GRAYSCALE ? Pixel{grey, grey, grey} : color))
+                    << each.kind << ", area " << area << " at " << side;
+                EXPECT_EQ(shown.a, 255) << each.kind;
+            }
+        }
+    }
+}
+
 class PictureDecoderTest : public EngineTest {
 protected:
     void decode(const Tracked& owner, std::string bytes, PictureFit fit = {{128, 128}}) {
@@ -214,6 +316,16 @@ TEST_F(PictureDecoderTest, ACancelledRequestIsNotAnsweredAndTheRestAre) {
     EXPECT_FALSE(answers[0]);
     EXPECT_TRUE(answers[1]);
     EXPECT_THAT(logged, testing::Contains(HasSubstr("a picture: not a PNG or JPEG")));
+}
+
+TEST_F(PictureDecoderTest, APrintersJpegArrivesAsATexture) {
+    decode(content(), jpegOfAreas(JCS_CMYK, true));
+    pictures().wait();
+    runFrames();
+    ASSERT_EQ(answers.size(), 1u);
+    ASSERT_TRUE(answers[0]);
+    EXPECT_THAT(answers[0]->readPixels().at(AREA_SIDE / 2, AREA_SIDE / 2), Shows(RED));
+    EXPECT_THAT(logged, testing::Not(testing::Contains(HasSubstr("a picture"))));
 }
 
 TEST_F(PictureDecoderTest, AFinishingStepRunsBesideTheFramesAndItsWordIsLogged) {

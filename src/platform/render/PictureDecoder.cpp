@@ -260,6 +260,8 @@ void PictureDecoder::runWorker() {
         try {
             if (!work->file.empty()) decoded.problem = readPicture(work->file, work->bytes);
             if (decoded.problem.empty()) decoded = decodePicture(work->bytes, work->fit, work->stop);
+            // The file's bytes may be many times what is shown, and a finishing step may wait for the disk.
+            work->bytes = {};
             if (decoded.bitmap && work->finish && !work->stop) {
                 const std::scoped_lock one(finishing);
                 decoded.problem = work->finish(*decoded.bitmap);

@@ -26,11 +26,11 @@ void appendChunk(std::string& png, std::string_view type, std::string_view data)
 }
 
 /// The start of a file of one bit a pixel and a palette of one colour.
-std::string flatStart(int width, int height, uint32_t rgb) {
+std::string flatStart(int width, int height, uint32_t rgb, bool interlaced = false) {
     std::string header;
     appendWord(header, static_cast<uint32_t>(width));
     appendWord(header, static_cast<uint32_t>(height));
-    header += std::string{1, 3, 0, 0, 0};  // 1 bit, palette, deflate, no filter, not interlaced
+    header += std::string{1, 3, 0, 0, static_cast<char>(interlaced)};  // 1 bit, palette, deflate, no filter
     std::string png(SIGNATURE);
     appendChunk(png, "IHDR", header);
     appendChunk(
@@ -110,8 +110,8 @@ std::string packedTexts(int width, uint32_t rgb, int count, size_t inflated) {
     return png + flatPng(width, width, rgb).substr(flatStart(width, width, rgb).size());
 }
 
-std::string longStream(int width, uint32_t rgb, size_t inflated) {
-    std::string png = flatStart(width, width, rgb);
+std::string longStream(int width, uint32_t rgb, size_t inflated, bool interlaced) {
+    std::string png = flatStart(width, width, rgb, interlaced);
     appendChunk(png, "IDAT", manyZeros(std::max<size_t>(1, inflated / ZEROS_A_PIECE)));
     appendChunk(png, "IEND", "");
     return png;

@@ -20,6 +20,6 @@ std::string declaringChunk(std::string_view type, int width, size_t held);
 std::string packedTexts(int width, uint32_t rgb, int count, size_t inflated);
 /// A flat picture whose pixel stream goes on after the last row, to about `inflated` bytes in all: a
 /// thousand times its size on the wire.
-std::string longStream(int width, uint32_t rgb, size_t inflated);
+std::string longStream(int width, uint32_t rgb, size_t inflated, bool interlaced = false);
 
 }  // namespace hostile

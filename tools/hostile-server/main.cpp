@@ -70,7 +70,7 @@ std::string pictureOf(Picture kind, int number, uint32_t rgb) {
             return hostile::declaringChunk(DECLARED_CHUNKS[number % std::size(DECLARED_CHUNKS)], 64,
                                            64 << 10);
         case Picture::Text: return hostile::packedTexts(64, rgb, 100, 8 << 20);
-        case Picture::Stream: return hostile::longStream(16, rgb, size_t{1} << 30);
+        case Picture::Stream: return hostile::longStream(16, rgb, size_t{1} << 30, number % 2 == 1);
     }
     return {};
 }
@@ -152,7 +152,9 @@ public:
                 // Only the declared chunks differ from one picture to the next; the rest are made once.
                 std::map<std::pair<int, uint32_t>, std::string> made;
                 const auto picture = [&](int number, uint32_t rgb) -> const std::string& {
-                    const int which = kind == Picture::Chunk ? number : 0;
+                    const int which = kind == Picture::Chunk    ? number
+                                      : kind == Picture::Stream ? number % 2
+                                                                : 0;
                     std::string& bytes = made[{which, rgb}];
                     if (bytes.empty()) bytes = pictureOf(kind, which, rgb);
                     return bytes;

@@ -194,6 +194,7 @@ const std::vector<Hostile>& hostilePictures() {
         made.push_back({"texts", hostile::packedTexts(64, 0x00FF00, 100, 8 << 20), true});
         made.push_back(
             {"a stream beyond the rows", hostile::longStream(16, 0x00FF00, size_t{1} << 30), true});
+        made.push_back({"an interlaced one", hostile::longStream(16, 0x00FF00, size_t{1} << 30, true), true});
         return made;
     }();
     return pictures;

@@ -58,7 +58,7 @@ void replaceFile(const std::filesystem::path& path, std::string_view bytes) {
 }
 
 std::string replaceFileQuietly(const std::filesystem::path& path, std::string_view bytes) {
-    const std::filesystem::path beside = path.string() + ".new";
+    const std::filesystem::path beside = path.string().append(REPLACEMENT_SUFFIX);
     if (writeToDisk(beside, bytes) && std::rename(beside.c_str(), path.c_str()) == 0)
         return syncFolderOf(path);
     const int cause = errno;

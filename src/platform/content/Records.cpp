@@ -4,7 +4,6 @@
 
 #include <cctype>
 #include <pugixml.hpp>
-#include <sstream>
 
 #include "platform/base/Strings.h"
 #include "platform/content/XmlFile.h"
@@ -59,6 +58,28 @@ void write(pugi::xml_node parent, const std::string& name, const FieldType& type
     }
 }
 
+/// Gathers what pugixml writes, with each carriage return as a character reference. pugixml writes the
+/// returns of a text as they are, and a reader takes a bare return, or a return and a line feed, for one line
+/// feed, as XML would have it. The other control characters it writes as references already, and a line
+/// feed or a tab comes back as it went. Nothing else of ours holds a return: names are fields' names, and
+/// the lines between elements end in line feeds.
+class KeepingReturns final : public pugi::xml_writer {
+public:
+    explicit KeepingReturns(std::string& xml) : xml(xml) {}
+
+    void write(const void* data, size_t size) override {
+        std::string_view bytes(static_cast<const char*>(data), size);
+        for (size_t at = bytes.find('\r'); at != std::string_view::npos; at = bytes.find('\r')) {
+            xml.append(bytes.substr(0, at)).append("&#13;");
+            bytes.remove_prefix(at + 1);
+        }
+        xml.append(bytes);
+    }
+
+private:
+    std::string& xml;
+};
+
 /// Comments and CDATA sections cut a text into pieces.
 std::string textOf(pugi::xml_node element) {
     std::string text;
@@ -112,10 +133,10 @@ std::string writeRecord(const FieldType& type, const void* record, std::string_v
     pugi::xml_document document;
     // `describe` serves reading too, so it can't be const. Writing changes nothing.
     write(document, elementName(type), type, const_cast<void*>(record));
-    std::ostringstream xml;
-    xml << fmt::format("<?xml version=\"1.0\" encoding=\"{}\"?>\n", declaredEncoding);
-    document.save(xml, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
-    return std::move(xml).str();
+    std::string xml = fmt::format("<?xml version=\"1.0\" encoding=\"{}\"?>\n", declaredEncoding);
+    KeepingReturns writer(xml);
+    document.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+    return xml;
 }
 
 void readRecord(const FieldType& type, void* record, std::string_view xml) {

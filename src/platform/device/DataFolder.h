@@ -6,6 +6,6 @@
 /// `std::runtime_error` when there can be none.
 std::filesystem::path userDataFolder(const char* program);
 
-/// Makes the folder if need be, and works in it from now on. Throws `std::runtime_error` when files can't be
-/// kept there.
+/// Makes the folder if need be, and works in it from now on. Deletes the new files that replacements cut
+/// short by the end of the program left in it. Throws `std::runtime_error` when files can't be kept there.
 void enterDataFolder(const std::filesystem::path& folder);

@@ -105,7 +105,9 @@ private:
     bool wantsToRun = true;
     bool isRunning = false;
     bool removing = false;
-    /// Its place on its kind's running list. Last, so that the fields above keep their places and a
-    /// subclass may begin in the padding behind it.
+    /// The number of the last walk of its kind's running list that met it.
+    uint64_t metInWalk = 0;
+    /// Its place on that list. Last, so that the fields above keep their places and a subclass may begin in
+    /// the padding behind it.
     uint32_t runningSlot = 0;
 };

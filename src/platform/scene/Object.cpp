@@ -204,7 +204,9 @@ Component& Object::add(const ComponentType& type) {
 }
 
 void Object::runLoadSteps() {
-    for (const Ref<Component>& each : getAllBelow<Component>(Search::All)) each->onLoad();
+    for (const Ref<Component>& each : getAllBelow<Component>(Search::All)) {
+        if (each) guarded(*each, [&] { each->onLoad(); });
+    }
 }
 
 void Object::forgetRemovedComponents(Bookkeeping) {

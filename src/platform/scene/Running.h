@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <vector>
 
@@ -17,6 +18,10 @@
 /// destroy step, long before its memory goes. A walk survives what it calls: one that ends running before
 /// its turn leaves a hole that the walk steps over, and one that begins to run is met at the end. The holes
 /// are closed, keeping the order, when no walk is under way.
+///
+/// A walk meets each component once at most, also one that ends running and begins again while it lasts.
+/// A walk begun inside another walk of the same list meets those that were running as it began, and none
+/// that begin later: the outer walk meets those.
 template <class T>
 class Running {
 public:
@@ -74,22 +79,35 @@ public:
         T& operator*() const { return *(*entries)[index]; }
         Iterator& operator++() {
             ++index;
-            skipHoles();
+            settle();
             return *this;
         }
         void operator++(int) { ++*this; }
-        bool operator==(std::default_sentinel_t) const { return index >= entries->size(); }
+        bool operator==(std::default_sentinel_t) const { return index >= std::min(entries->size(), bound); }
 
     private:
         friend class Walk;
 
-        explicit Iterator(const std::vector<T*>& entries) : entries(&entries) { skipHoles(); }
-        void skipHoles() {
-            while (index < entries->size() && !(*entries)[index]) ++index;
+        Iterator(const std::vector<T*>& entries, uint64_t number, size_t bound)
+            : entries(&entries), number(number), bound(bound) {
+            settle();
+        }
+        /// Comes to the next one to meet, and marks it as met by this walk.
+        void settle() {
+            for (const size_t end = std::min(entries->size(), bound); index < end; ++index) {
+                Component* const each = (*entries)[index];
+                if (!each) continue;
+                if (number == 0) return;
+                if (each->metInWalk == number) continue;
+                each->metInWalk = number;
+                return;
+            }
         }
 
         const std::vector<T*>* entries;
         size_t index = 0;
+        uint64_t number;  ///< 0 for a walk inside another, which marks nothing
+        size_t bound;
     };
 
     /// Keeps the holes open while it lasts.
@@ -99,17 +117,31 @@ public:
         Walk& operator=(const Walk&) = delete;
         ~Walk() { --all.walks; }
 
-        Iterator begin() const { return Iterator(all.entries); }
+        Iterator begin() const { return Iterator(all.entries, number, bound); }
         std::default_sentinel_t end() const { return {}; }
 
     private:
         friend class Running;
 
+        // A component that ends running and begins again joins at the end anew, so each walk numbers itself
+        // and marks the components that it meets with its number, passing over those that hold it already.
+        // A number is the cheapest sound mark: a flag would have to be cleared after each walk, and at 64
+        // bits the number never comes round to one that a component still holds. It costs a comparison and
+        // a store for each component met. A walk inside another walk of the list would overwrite the outer
+        // one's marks, so it marks nothing and ends where the list ended as it began: up to there each
+        // component has one place at most, and the outer walk meets those that join later.
         explicit Walk(Running& all) : all(all) {
-            if (all.walks++ == 0 && all.holes > 0) all.closeHoles();
+            if (all.walks++ > 0) {
+                bound = all.entries.size();
+                return;
+            }
+            if (all.holes > 0) all.closeHoles();
+            number = ++all.walkCount;
         }
 
         Running& all;
+        uint64_t number = 0;
+        size_t bound = SIZE_MAX;
     };
 
 private:
@@ -127,5 +159,6 @@ private:
     std::vector<T*> entries;
     size_t holes = 0;
     uint64_t changeCount = 0;
+    uint64_t walkCount = 0;
     int walks = 0;
 };

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/base/Log.h"
+#include "platform/base/Strings.h"
 #include "platform/content/Fields.h"
 #include "platform/ui/Painter.h"
 #include "platform/ui/Typeface.h"
@@ -11,6 +12,10 @@
 namespace {
 
 constexpr float SHRINK_STEP = 0.95f;
+/// A report of the letters that the typeface lacks names this many of them at most, and the text by its
+/// beginning: a long table of foreign letters is one short line.
+constexpr size_t MOST_LACKING_NAMED = 24;
+constexpr size_t NAMING_LENGTH = 40;
 
 /// The share of the spare room that lies before the text: none, half or all of it.
 template <class Alignment>
@@ -56,13 +61,26 @@ void Text::prepare() {
 }
 
 void Text::reportMissingCharacters(std::u32string_view characters) const {
+    std::u32string lacking;
+    bool more = false;
     for (const char32_t character : characters) {
-        if (character == U'\n' || typeface().has(character)) continue;
-        const std::string lack =
-            fmt::format("{}: the typeface has no U+{:04X} for \"{}\"", path(), uint32_t{character}, text);
-        if (foreign) return Log::warning("{}", lack);
-        Log::error("{}", lack);
+        const bool named = lacking.find(character) != std::u32string::npos;
+        if (character == U'\n' || named || typeface().has(character)) continue;
+        if (lacking.size() == MOST_LACKING_NAMED) {
+            more = true;
+            break;
+        }
+        lacking += character;
     }
+    if (lacking.empty()) return;
+
+    std::string codes;
+    for (const char32_t character : lacking) codes += fmt::format(" U+{:04X}", uint32_t{character});
+    const std::string lack = fmt::format("{}: the typeface has no{}{} for \"{}{}\"", path(), codes,
+                                         more ? " and more" : "", toUtf8(characters.substr(0, NAMING_LENGTH)),
+                                         characters.size() > NAMING_LENGTH ? "…" : "");
+    if (foreign) return Log::warning("{}", lack);
+    Log::error("{}", lack);
 }
 
 float Text::height() const {

@@ -6,8 +6,8 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextBlock.h"
 
-/// Plain text, wrapped to the width of its rectangle if that has one. It takes no pointer unless told to. A
-/// character that the typeface lacks is an error in the log.
+/// Plain text, wrapped to the width of its rectangle if that has one. It takes no pointer unless told to. The
+/// characters that the typeface lacks are one error in the log for each text that holds them.
 class Text final : public Graphic {
 public:
     enum class Align { Left, Center, Right };
@@ -27,7 +27,7 @@ public:
     Vec2 shadow{0};
     Color shadowColor{0, 0, 0, 0.5f};
 
-    /// The text comes from outside the game, so a character that the typeface lacks is only a warning.
+    /// The text comes from outside the game, so the characters that the typeface lacks are only a warning.
     bool foreign = false;
 
     Text() { takesPointer = false; }

@@ -64,6 +64,15 @@ TEST(RecordsTest, ReadsBackWhatItWroteWhateverEncodingIsDeclared) {
     EXPECT_EQ(fromXml<Crab>("\xef\xbb\xbf" + toXml(crab)), crab);
 }
 
+TEST(RecordsTest, KeepsEveryControlCharacterOfATextAsItCame) {
+    for (const std::string text :
+         {"a\rb", "a\r\nb", "\r", "ends in a return\r", "ends in both\r\n", "\n\r\n\r", "\t\x01\x1f"}) {
+        const Crab crab{.name = text, .hat = text, .words = {text}};
+        const std::string xml = toXml(crab);
+        EXPECT_EQ(fromXml<Crab>(xml), crab) << xml;
+    }
+}
+
 TEST(RecordsTest, IgnoresWhatItDoesNotKnowAndKeepsDefaults) {
     EXPECT_EQ(fromXml<Crab>(R"(<Crab xmlns:a="urn:a" legs="1"><shell><legs>2</legs></shell>
         <pearls><int> 5 </int><stone>x</stone></pearls><name>a<!-- b --><![CDATA[<c]]></name></Crab>)"),

@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+
+#include "platform/content/Fields.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -27,9 +30,30 @@ private:
     void onDestroy() override { note("destroy"); }
 };
 
+/// Throws in the step that the scene names.
+class Brittle final : public Component {
+public:
+    std::string breaksIn;
+
+    void describe(Fields& fields) override { fields.add("breaksIn", breaksIn); }
+
+private:
+    void step(std::string_view name) const {
+        if (name == breaksIn) throw std::runtime_error("broken in " + breaksIn);
+    }
+    void onLoad() override { step("load"); }
+    void onCreate() override { step("create"); }
+    void onEnable() override { step("enable"); }
+    void onStart() override { step("start"); }
+    void onFrame() override { step("frame"); }
+};
+
 class LifeTest : public EngineTest {
 protected:
-    LifeTest() { content().types.add<Witness>(); }
+    LifeTest() {
+        content().types.add<Witness>();
+        content().types.add<Brittle>();
+    }
 
     static Journal takeJournal() { return std::exchange(engine().state<Journal>(), {}); }
 };
@@ -85,6 +109,23 @@ TEST_F(LifeTest, AHandleToSomethingDeletedIsFalseAndItsUseIsLoggedWhileTheFrameG
 
     EXPECT_THAT(takeErrors(), ElementsAre(AllOf(HasSubstr("level/careless"), HasSubstr("deleted Object"))));
     EXPECT_EQ(takeJournal().back(), "next frame");
+}
+
+TEST_F(LifeTest, AThrowFromAStepIsLoggedWithItsPathAndTheSceneGoesOn) {
+    for (const std::string step : {"load", "create", "enable", "start", "frame"}) {
+        const Ref<Object> level = load(fmt::format(R"(<object name="level">
+              <object name="brittle"><Brittle breaksIn="{}"/></object>
+              <object name="sound"><Witness/></object>
+            </object>)",
+                                                   step));
+        EXPECT_THAT(takeErrors(),
+                    ElementsAre(AllOf(HasSubstr("level/brittle"), HasSubstr("broken in " + step))))
+            << step;
+        EXPECT_THAT(takeJournal(), ElementsAre("sound create", "sound enable", "sound start", "sound frame"))
+            << step;
+        level->destroy();
+        takeJournal();
+    }
 }
 
 TEST_F(LifeTest, WhatADestroyStepAddsToItsObjectGoesWithIt) {

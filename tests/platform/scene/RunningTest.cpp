@@ -95,4 +95,35 @@ TEST_F(RunningTest, AWalkSurvivesWhatItsVisitsSwitchOnOffAndDelete) {
     EXPECT_THAT(listed(), ElementsAre("b", "d", "new", "a"));
 }
 
+TEST_F(RunningTest, AWalkMeetsEachOnceAlsoWhatEndsAndBeginsToRunAgainDuringIt) {
+    Listed& a = Object::create("a").add<Listed>();
+    Listed& b = Object::create("b").add<Listed>();
+    Listed& c = Object::create("c").add<Listed>();
+    const auto again = [](Listed& each) {
+        each.setEnabled(false);
+        each.setEnabled(true);
+    };
+    std::vector<std::string> met, metWithin;
+    b.onVisit = [&] {
+        again(a);  // met before
+        again(a);
+        again(b);  // being met
+        again(c);  // met later, at the end
+        Listed& late = Object::create("late").add<Listed>();
+        late.onVisit = [&late, again] { again(late); };
+        bool first = true;
+        for (Listed& each : Running<Listed>::walk()) {
+            metWithin.push_back(each.object().name);
+            if (&each == &a && std::exchange(first, false)) again(a);
+        }
+    };
+    for (Listed& each : Running<Listed>::walk()) {
+        met.push_back(each.object().name);
+        if (each.onVisit) std::exchange(each.onVisit, nullptr)();
+    }
+    EXPECT_THAT(met, ElementsAre("a", "b", "c", "late"));
+    EXPECT_THAT(metWithin, ElementsAre("a", "b", "c", "late"));
+    EXPECT_THAT(listed(), ElementsAre("b", "c", "a", "late"));
+}
+
 }  // namespace

@@ -1,5 +1,11 @@
 #include "platform/ui/Canvas.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <iterator>
+
+#include "platform/base/Strings.h"
 #include "platform/device/Screen.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
@@ -8,8 +14,10 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class CanvasTest : public EngineTest {
 protected:
@@ -150,6 +158,28 @@ TEST_F(CanvasTest, AMissingLetterIsReportedOnceWithoutDrawing) {
     canvas->getBelow<Text>()->text = "Ёж 海";
     runFrames(3);
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("U+6D77")));
+}
+
+TEST_F(CanvasTest, ManyMissingLettersAreOneShortReportForTheText) {
+    std::u32string lacking;
+    for (char32_t character = 0x30000; character < 0x30000 + 3000; ++character) lacking += character;
+    show(R"(<object><Text text="Ёж"/></object>)");
+    Text& text = *canvas->getBelow<Text>();
+    for (const bool foreign : {false, true}) {
+        text.foreign = foreign;
+        text.text = fmt::format("{} Ёж {}", foreign, toUtf8(lacking + lacking));
+        runFrames();
+        std::vector<std::string> reports;
+        std::ranges::copy_if(logged, std::back_inserter(reports),
+                             [](const std::string& line) { return line.find("typeface") != line.npos; });
+        logged.clear();
+        ASSERT_THAT(reports,
+                    ElementsAre(AllOf(HasSubstr("U+30000 U+30001"), HasSubstr("U+30017 and more"),
+                                      Not(HasSubstr("U+30018")), HasSubstr(fmt::format("{} Ёж", foreign)))))
+            << foreign;
+        EXPECT_LT(reports[0].size(), 500u);
+        EXPECT_EQ(takeErrors().size(), foreign ? 0u : 1u);
+    }
 }
 
 }  // namespace

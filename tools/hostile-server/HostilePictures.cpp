@@ -25,14 +25,20 @@ void appendChunk(std::string& png, std::string_view type, std::string_view data)
                static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), typed.size())));
 }
 
-/// The start of a file of one bit a pixel and a palette of one colour.
-std::string flatStart(int width, int height, uint32_t rgb, bool interlaced = false) {
+/// The signature and header of a file of one bit a pixel, with a palette.
+std::string headed(int width, int height, bool interlaced = false) {
     std::string header;
     appendWord(header, static_cast<uint32_t>(width));
     appendWord(header, static_cast<uint32_t>(height));
     header += std::string{1, 3, 0, 0, static_cast<char>(interlaced)};  // 1 bit, palette, deflate, no filter
     std::string png(SIGNATURE);
     appendChunk(png, "IHDR", header);
+    return png;
+}
+
+/// The start of a file of one bit a pixel and a palette of one colour.
+std::string flatStart(int width, int height, uint32_t rgb, bool interlaced = false) {
+    std::string png = headed(width, height, interlaced);
     appendChunk(
         png, "PLTE",
         std::string{static_cast<char>(rgb >> 16), static_cast<char>(rgb >> 8), static_cast<char>(rgb)});
@@ -89,7 +95,8 @@ std::string flatPng(int width, int height, uint32_t rgb) {
 }
 
 std::string declaringChunk(std::string_view type, int width, size_t held) {
-    std::string png = flatStart(width, width, 0);
+    // The pixels may only follow a palette.
+    std::string png = type == "IDAT" ? flatStart(width, width, 0) : headed(width, width);
     appendWord(png, LONGEST_CHUNK);
     png += type;
     png += std::string(held, 'x');

@@ -84,7 +84,7 @@ struct PngReader {
 
 private:
     static constexpr png_byte PASSES = 7;
-    static constexpr size_t STREAM_PIECE = 1024;
+    static constexpr size_t STREAM_PIECE = 256;
 
     bool stopped() const { return stop && stop->load(std::memory_order_relaxed); }
     void readRow(Pixel* into) {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <thread>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "core/ACCOUNT.h"
@@ -62,17 +63,23 @@ constexpr int PICTURES = 20;
 constexpr std::string_view DECLARED_CHUNKS[] = {"tEXt", "zTXt", "iTXt", "iCCP", "sPLT", "eXIf", "pCAL",
                                                 "sCAL", "bKGD", "PLTE", "tRNS", "IDAT", "vpAg", "prVt"};
 
-/// The `number`th picture of its kind, in `rgb`. Each is as large as the game would download, nearly.
-std::string pictureOf(Picture kind, int number, uint32_t rgb) {
+/// The pictures of a kind in `rgb`, which its icons and strips take in turn. Each is as large as the game
+/// would download, nearly.
+std::vector<std::string> picturesOf(Picture kind, uint32_t rgb) {
+    std::vector<std::string> pictures;
     switch (kind) {
-        case Picture::Small: return hostile::flatPng(64, 64, rgb);
+        case Picture::Small: pictures.push_back(hostile::flatPng(64, 64, rgb)); break;
         case Picture::Chunk:
-            return hostile::declaringChunk(DECLARED_CHUNKS[number % std::size(DECLARED_CHUNKS)], 64,
-                                           64 << 10);
-        case Picture::Text: return hostile::packedTexts(64, rgb, 100, 8 << 20);
-        case Picture::Stream: return hostile::longStream(16, rgb, size_t{1} << 30, number % 2 == 1);
+            for (const std::string_view type : DECLARED_CHUNKS)
+                pictures.push_back(hostile::declaringChunk(type, 64, 64 << 10));
+            break;
+        case Picture::Text: pictures.push_back(hostile::packedTexts(64, rgb, 100, 8 << 20)); break;
+        case Picture::Stream:
+            for (const bool interlaced : {false, true})
+                pictures.push_back(hostile::longStream(16, rgb, size_t{1} << 30, interlaced));
+            break;
     }
-    return {};
+    return pictures;
 }
 
 /// About 30 MB of a test picture and a tone, at a constant rate that the encoder fills up to.
@@ -111,33 +118,35 @@ RecordAppsData app(const std::string& origin, int number, const std::string& ico
 class Answers {
 public:
     Answers(Case chosen, Picture kind, const std::string& origin, const std::filesystem::path& scratch) {
-        const std::string smallIcon = hostile::flatPng(64, 64, ICON_COLOUR);
+        const std::vector<std::string> smallIcon{hostile::flatPng(64, 64, ICON_COLOUR)};
         RecordApps apps;
         RecordAds ads{.ads = std::vector<RecordAdsData>{}};
-        const auto addApps = [&](int count, const std::string& icon) {
+        // Each takes the pictures in turn.
+        const auto addApps = [&](int count, const std::vector<std::string>& icons) {
             for (int number = 0; number < count; ++number) {
                 const std::string name = fmt::format("icon-{}.png", number);
                 apps.apps.push_back(app(origin, number, name));
-                files["/other-apps/" + name] = icon;
+                files["/other-apps/" + name] = icons[number % icons.size()];
+            }
+        };
+        const auto addStrips = [&](int count, const std::vector<std::string>& strips) {
+            for (int number = 0; number < count; ++number) {
+                const std::string picture = fmt::format("/strip/{}.png", number);
+                files[picture] = strips[number % strips.size()];
+                ads.ads->push_back({.ads_id = fmt::format("ad-{}", number),
+                                    .goto_url_android = fmt::format("{}/store/ad-{}", origin, number),
+                                    .banner_url = origin + picture,
+                                    .banner_delay = 2});
             }
         };
 
         switch (chosen) {
-            case Case::Icons: addApps(300, hostile::flatPng(4096, 4096, ICON_COLOUR)); break;
+            case Case::Icons: addApps(300, {hostile::flatPng(4096, 4096, ICON_COLOUR)}); break;
             case Case::List: addApps(5000, smallIcon); break;
-            case Case::Ads: {
-                const std::string strip = hostile::flatPng(4096, 4096, STRIP_COLOUR);
-                for (int number = 0; number < 4000; ++number) {
-                    const std::string picture = fmt::format("/strip/{}.png", number);
-                    files[picture] = strip;
-                    ads.ads->push_back({.ads_id = fmt::format("ad-{}", number),
-                                        .goto_url_android = fmt::format("{}/store/ad-{}", origin, number),
-                                        .banner_url = origin + picture,
-                                        .banner_delay = 2});
-                }
+            case Case::Ads:
+                addStrips(4000, {hostile::flatPng(4096, 4096, STRIP_COLOUR)});
                 addApps(3, smallIcon);
                 break;
-            }
             case Case::Video: {
                 video = makeVideo(scratch);
                 ads.ads->push_back({.ads_id = "film",
@@ -148,30 +157,10 @@ public:
                 addApps(3, smallIcon);
                 break;
             }
-            case Case::Pictures: {
-                // Only the declared chunks differ from one picture to the next; the rest are made once.
-                std::map<std::pair<int, uint32_t>, std::string> made;
-                const auto picture = [&](int number, uint32_t rgb) -> const std::string& {
-                    const int which = kind == Picture::Chunk    ? number
-                                      : kind == Picture::Stream ? number % 2
-                                                                : 0;
-                    std::string& bytes = made[{which, rgb}];
-                    if (bytes.empty()) bytes = pictureOf(kind, which, rgb);
-                    return bytes;
-                };
-                for (int number = 0; number < PICTURES; ++number) {
-                    const std::string icon = fmt::format("icon-{}.png", number);
-                    apps.apps.push_back(app(origin, number, icon));
-                    files["/other-apps/" + icon] = picture(number, ICON_COLOUR);
-                    const std::string strip = fmt::format("/strip/{}.png", number);
-                    files[strip] = picture(number, STRIP_COLOUR);
-                    ads.ads->push_back({.ads_id = fmt::format("ad-{}", number),
-                                        .goto_url_android = fmt::format("{}/store/ad-{}", origin, number),
-                                        .banner_url = origin + strip,
-                                        .banner_delay = 2});
-                }
+            case Case::Pictures:
+                addApps(PICTURES, picturesOf(kind, ICON_COLOUR));
+                addStrips(PICTURES, picturesOf(kind, STRIP_COLOUR));
                 break;
-            }
         }
         files["/other-apps/" + std::string(OtherApps::fileNameUrl)] = toXml(apps);
         files["/data-apps/" + std::string(ACCOUNT::APP_ID) + ".ads"] = scrambled(ads);

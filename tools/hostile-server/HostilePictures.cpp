@@ -3,7 +3,10 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace hostile {
 namespace {
@@ -25,12 +28,12 @@ void appendChunk(std::string& png, std::string_view type, std::string_view data)
                static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), typed.size())));
 }
 
-/// The signature and header of a file of one bit a pixel, with a palette.
-std::string headed(int width, int height, bool interlaced = false) {
+/// The signature and header of a file of one bit a pixel, with a palette, unless other bits are given.
+std::string headed(int width, int height, bool interlaced = false, char depth = 1, char colourType = 3) {
     std::string header;
     appendWord(header, static_cast<uint32_t>(width));
     appendWord(header, static_cast<uint32_t>(height));
-    header += std::string{1, 3, 0, 0, static_cast<char>(interlaced)};  // 1 bit, palette, deflate, no filter
+    header += std::string{depth, colourType, 0, 0, static_cast<char>(interlaced)};  // deflate, no filter
     std::string png(SIGNATURE);
     appendChunk(png, "IHDR", header);
     return png;
@@ -45,11 +48,11 @@ std::string flatStart(int width, int height, uint32_t rgb, bool interlaced = fal
     return png;
 }
 
-std::string packed(std::string_view bytes) {
+std::string packed(std::string_view bytes, int level = Z_BEST_COMPRESSION) {
     uLongf size = compressBound(bytes.size());
     std::string out(size, '\0');
     if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
-                  bytes.size(), Z_BEST_COMPRESSION) != Z_OK)
+                  bytes.size(), level) != Z_OK)
         throw std::runtime_error("zlib could not pack");
     out.resize(size);
     return out;
@@ -82,6 +85,18 @@ std::string manyZeros(size_t pieces) {
     // The checksum of n zeros: its low half stays 1, and its high half is n.
     appendWord(out, static_cast<uint32_t>((pieces * ZEROS_A_PIECE) % 65521) << 16 | 1);
     return out;
+}
+
+/// Where the data of each chunk of that kind begins, and its length.
+std::vector<std::pair<size_t, size_t>> dataOf(std::string_view png, std::string_view type) {
+    std::vector<std::pair<size_t, size_t>> found;
+    for (size_t at = SIGNATURE.size(); at + 12 <= png.size();) {
+        size_t length = 0;
+        for (int byte = 0; byte < 4; ++byte) length = length << 8 | static_cast<uint8_t>(png[at + byte]);
+        if (png.substr(at + 4, 4) == type) found.emplace_back(at + 8, length);
+        at += 12 + length;
+    }
+    return found;
 }
 
 }  // namespace
@@ -121,6 +136,52 @@ std::string longStream(int width, uint32_t rgb, size_t inflated, bool interlaced
     std::string png = flatStart(width, width, rgb, interlaced);
     appendChunk(png, "IDAT", manyZeros(std::max<size_t>(1, inflated / ZEROS_A_PIECE)));
     appendChunk(png, "IEND", "");
+    return png;
+}
+
+std::string storedPng(int width, int height, bool palette, bool interlaced, int chunks) {
+    std::string png = headed(width, height, interlaced, 8, palette ? 3 : 2);
+    if (palette) {
+        std::string colours;
+        for (int index = 0; index < 256; ++index)
+            colours +=
+                {static_cast<char>(index), static_cast<char>(255 - index), static_cast<char>(index * 7)};
+        appendChunk(png, "PLTE", colours);
+    }
+    // Each pass of the interlacing takes every step-th pixel of every step-th row, from its start.
+    struct Pass {
+        int x, y, stepX, stepY;
+    };
+    constexpr Pass WHOLE[] = {{0, 0, 1, 1}};
+    constexpr Pass INTERLACED[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                   {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    std::string rows;
+    for (const Pass& pass : interlaced ? std::span<const Pass>(INTERLACED) : std::span<const Pass>(WHOLE)) {
+        if (pass.x >= width) continue;  // a pass without pixels has no rows either
+        for (int y = pass.y; y < height; y += pass.stepY) {
+            rows += '\0';  // unfiltered
+            for (int x = pass.x; x < width; x += pass.stepX) {
+                const int value = x * 37 + y * 71;
+                if (palette) {
+                    rows += static_cast<char>(value);
+                } else {
+                    rows +=
+                        {static_cast<char>(value), static_cast<char>(value * 3), static_cast<char>(x ^ y)};
+                }
+            }
+        }
+    }
+    const std::string stream = packed(rows, Z_NO_COMPRESSION);
+    const size_t piece = (stream.size() + chunks - 1) / chunks;
+    for (size_t at = 0; at < stream.size(); at += piece) appendChunk(png, "IDAT", stream.substr(at, piece));
+    appendChunk(png, "IEND", "");
+    return png;
+}
+
+std::string withChangedByte(std::string png, int index) {
+    const std::vector<std::pair<size_t, size_t>> chunks = dataOf(png, "IDAT");
+    const auto& [begin, length] = chunks.at(index < 0 ? chunks.size() + index : index);
+    png[begin + length / 2] ^= 1;
     return png;
 }
 

@@ -1,11 +1,16 @@
 #include "platform/render/Bitmap.h"
 
 #include <png.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <cstdio>
 
 namespace {
 
+constexpr std::string_view SIGNATURE = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view FILE_START{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
 
 uint32_t readBigEndian(std::string_view bytes) {
@@ -20,26 +25,20 @@ uint32_t readBigEndian(std::string_view bytes) {
 /// the palette, its transparency and the pixel stream); the rest are skipped a little at a time, never
 /// gathered, so a text, profile or chunk of a kind unknown costs only its bytes, whatever its length says or
 /// its contents would inflate to. The pixel stream is inflated row by row, and reading stops once the last
-/// row is in: what follows it is never inflated. `stop` is looked at before each piece of input and each row.
+/// row is in: what follows it is inflated only as far as the piece of it in hand. Each chunk that is read is
+/// checked against its checksum here, the one in which the rows end included, whose end the library never
+/// reaches. `stop` is looked at before each piece of input and each row.
 struct PngReader {
     PngReader(std::string_view bytes, int width, int height, const std::atomic<bool>* stop)
-        : unread(bytes), row(width), height(height), stop(stop) {
+        : bytes(bytes), row(width), height(height), stop(stop) {
         png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+        // The checksums are checked in `take` instead, and those of the chunks skipped not at all.
+        png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
         // What the library holds of the stream when the last row is in may still be inflated, up to a
         // thousand times its size.
         png_set_compression_buffer_size(png, STREAM_PIECE);
         png_set_read_fn(png, this, [](png_structp png, png_bytep into, size_t count) {
-            PngReader& reader = *static_cast<PngReader*>(png_get_io_ptr(png));
-            if (reader.stopped()) png_error(png, "stopped");
-            // The library asks for more only to check the end of the stream, which the rows don't need.
-            if (png_get_current_pass_number(png) >= PASSES ||
-                png_get_current_row_number(png) >= static_cast<png_uint_32>(reader.height)) {
-                reader.rowsAreIn = true;
-                png_longjmp(png, 1);
-            }
-            std::string_view& unread = reader.unread;
-            if (count > unread.size()) png_error(png, "cut short");
-            unread.remove_prefix(unread.copy(reinterpret_cast<char*>(into), count));
+            static_cast<PngReader*>(png_get_io_ptr(png))->take(into, count);
         });
     }
     PngReader(const PngReader&) = delete;
@@ -54,7 +53,7 @@ struct PngReader {
             png_read_info(png, info);
             interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
             if (interlaced && !whole) return "an interlaced picture";
-            // Each chunk has a checksum of its own, which is far cheaper than the one over the pixels.
+            // The checksums of the chunks cover the same bytes, and the stream's own comes after the rows.
             png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
             png_set_expand(png);
             png_set_strip_16(png);
@@ -85,6 +84,14 @@ struct PngReader {
 private:
     static constexpr png_byte PASSES = 7;
     static constexpr size_t STREAM_PIECE = 256;
+    /// Its length and its kind come before a chunk's data, and its checksum of the kind and data after them.
+    static constexpr size_t CHUNK_FRAME = 12;
+
+    /// Where a chunk of the file begins, and where the next one does.
+    struct Chunk {
+        size_t begin = 0;
+        size_t end = 0;
+    };
 
     bool stopped() const { return stop && stop->load(std::memory_order_relaxed); }
     void readRow(Pixel* into) {
@@ -92,7 +99,51 @@ private:
         png_read_row(png, reinterpret_cast<png_bytep>(into), nullptr);
     }
 
-    std::string_view unread;
+    /// The library's only way to the bytes. It asks for them in order, each chunk in a few pieces.
+    void take(png_bytep into, size_t count) {
+        if (stopped()) png_error(png, "stopped");
+        // The library asks for more only to check the end of the stream, which the rows don't need.
+        if (png_get_current_pass_number(png) >= PASSES ||
+            png_get_current_row_number(png) >= static_cast<png_uint_32>(height)) {
+            if (const char* damage = check(chunk)) png_error(png, damage);
+            rowsAreIn = true;
+            png_longjmp(png, 1);
+        }
+        if (count > bytes.size() - given) png_error(png, "cut short");
+        std::copy_n(bytes.data() + given, count, into);
+        given += count;
+        // Each chunk is checked once the library has all of it.
+        while (chunk.end <= given) {
+            if (const char* damage = check(chunk)) png_error(png, damage);
+            chunk = chunkAt(chunk.end);
+        }
+    }
+    /// The chunk that begins there, which may go on past the end of the file.
+    Chunk chunkAt(size_t begin) const {
+        if (bytes.size() - begin < 8) return {.begin = begin, .end = SIZE_MAX};
+        return {.begin = begin, .end = begin + CHUNK_FRAME + readBigEndian(bytes.substr(begin, 4))};
+    }
+    /// Null when the chunk is whole and its checksum is right, or it is one that the library skips; else
+    /// what is wrong with it.
+    const char* check(Chunk checked) {
+        if (checked.begin == 0) return nullptr;  // the signature
+        if (checked.end > bytes.size()) return "cut short";
+        const std::string_view kind = bytes.substr(checked.begin + 4, 4);
+        if (std::ranges::find(READ_KINDS, kind) == std::end(READ_KINDS)) return nullptr;
+        const std::string_view covered = bytes.substr(checked.begin + 4, checked.end - checked.begin - 8);
+        const uLong sum = crc32(0, reinterpret_cast<const Bytef*>(covered.data()), covered.size());
+        if (sum == readBigEndian(bytes.substr(checked.end - 4, 4))) return nullptr;
+        std::snprintf(damage, sizeof damage, "%.4s: a wrong checksum", kind.data());
+        return damage;
+    }
+
+    /// The kinds of chunk that the library reads; it skips the rest.
+    static constexpr std::string_view READ_KINDS[] = {"IHDR", "PLTE", "tRNS", "IDAT", "IEND"};
+
+    const std::string_view bytes;
+    /// How many of the bytes the library has had, and the chunk that it is reading.
+    size_t given = 0;
+    Chunk chunk{.begin = 0, .end = SIGNATURE.size()};
     std::vector<Pixel> row;
     const int height;
     const std::atomic<bool>* stop;
@@ -100,6 +151,7 @@ private:
     /// Set when the library has every row and begins to read what follows them.
     bool rowsAreIn = false;
     std::string problem;
+    char damage[32] = {};
     png_structp png = png_create_read_struct(
         PNG_LIBPNG_VER_STRING, this,
         [](png_structp png, png_const_charp message) {

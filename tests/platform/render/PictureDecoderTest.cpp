@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include <fmt/core.h>
+
 // Needs <cstdio> before it.
 #include <jpeglib.h>
 
@@ -212,6 +214,33 @@ TEST(PictureDecodingTest, APictureCostsItsRowsWhateverElseItDeclaresOrHolds) {
             EXPECT_EQ(decoded.bitmap->at(0, 0), GREEN) << each.name;
         } else {
             EXPECT_THAT(decoded.problem, HasSubstr("a damaged picture: ")) << each.name;
+        }
+    }
+}
+
+TEST(PictureDecodingTest, AChangedByteInAnyPixelChunkIsRefusedAndTheSoundPictureShowsAsBefore) {
+    const struct {
+        const char* kind;
+        bool palette, interlaced;
+    } kinds[] = {{"plain", false, false},
+                 {"palette", true, false},
+                 {"interlaced", false, true},
+                 {"interlaced palette", true, true}};
+    for (const auto& each : kinds) {
+        for (const int chunks : {1, 3}) {
+            const std::string sound = hostile::storedPng(24, 16, each.palette, each.interlaced, chunks);
+            const std::string name = fmt::format("{}, chunks: {}", each.kind, chunks);
+            // A decoder that reads to the end of the file, checking all, tells what it should show.
+            const DecodedPicture shown = decodePicture(sound, {{24, 16}}, GO_ON);
+            ASSERT_TRUE(shown.bitmap) << name << ": " << shown.problem;
+            EXPECT_EQ(shown.bitmap->pixels, Bitmap::fromPng(sound).value().pixels) << name;
+            // The stream is stored, not packed, so only a checksum can tell.
+            for (const int changed : {0, -1}) {
+                const DecodedPicture damaged =
+                    decodePicture(hostile::withChangedByte(sound, changed), {{24, 16}}, GO_ON);
+                EXPECT_FALSE(damaged.bitmap) << name << ", chunk " << changed;
+                EXPECT_EQ(damaged.problem, "a damaged picture: IDAT: a wrong checksum") << name;
+            }
         }
     }
 }

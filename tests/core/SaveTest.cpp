@@ -144,7 +144,7 @@ TEST_F(SaveTest, MoneyIsSavedAndAnnouncedButSettingsWaitForASave) {
 
 TEST_F(SaveTest, AFailedSaveLeavesTheFileAndTheGameGoesOn) {
     const std::optional<std::string> before = readFile(SAVE);
-    std::filesystem::create_directories("account.save.new/in-the-way");
+    std::filesystem::create_directories(std::string(SAVE).append(REPLACEMENT_SUFFIX) + "/in-the-way");
 
     EXPECT_THAT(ACCOUNT::Save, testing::ThrowsMessage<SaveError>(
                                    testing::StrEq("Could Not Serialize object to account.save")));

@@ -2,6 +2,8 @@
 
 #include "minigames/GameDrive.h"
 #include "minigames/GameDriveVehicle.h"
+#include "platform/base/Files.h"
+#include "platform/device/DataFolder.h"
 #include "platform/device/Screen.h"
 #include "playtest/players/Players.h"
 #include "support/LevelTest.h"
@@ -131,6 +133,19 @@ TEST_F(PlaytestTest, TheSameSeedGivesTheSameRun) {
     const uint32_t first = hashOfNewGame(1);
     EXPECT_EQ(hashOfNewGame(1), first);
     EXPECT_NE(hashOfNewGame(2), first);
+}
+
+TEST_F(PlaytestTest, AStartAndALevelLeaveTheFilesOfOthersInTheDataFolderAsTheyWere) {
+    // A folder that a person chose, with files of others, some named as replacements once were.
+    const std::pair<const char*, const char*> others[] = {{"thesis.new", "Chapter one"},
+                                                          {"photo.png.new", "a photo"},
+                                                          {".writable", "no"},
+                                                          {"notes", "buy milk"}};
+    for (const auto& [name, bytes] : others) replaceFile(name, bytes);
+    enterDataFolder(dataFolder.path());
+    EXPECT_EQ(run({.scene = "scene-01"}).at(0).result, Outcome::Win);
+    EXPECT_TRUE(std::filesystem::exists("account.save"));
+    for (const auto& [name, bytes] : others) EXPECT_EQ(readFile(name), std::string(bytes)) << name;
 }
 
 TEST_F(PlaytestTest, WhatASceneLeavesBehindAndItsErrorsAreCounted) {

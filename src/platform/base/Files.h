@@ -8,8 +8,9 @@
 /// The file's bytes, or nothing when it is missing or can't be read.
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
-/// The file beside `path` that a replacement writes is named like it, followed by this.
-constexpr std::string_view REPLACEMENT_SUFFIX = ".new";
+/// The file beside `path` that a replacement writes is named like it, followed by this, which no other
+/// program puts in a file's name.
+constexpr std::string_view REPLACEMENT_SUFFIX = ".plimboki-new";
 
 /// Replaces the file whole or not at all, in a way that outlasts a power cut: the bytes go to a file beside
 /// it, which is synced and renamed over it, and then the folder is synced. Throws `std::system_error` when

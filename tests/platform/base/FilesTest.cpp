@@ -57,7 +57,8 @@ TEST_F(FilesTest, AReplacedFileIsWholeAndNothingIsLeftBesideIt) {
 TEST_F(FilesTest, AFailedReplacementThrowsAndLeavesTheOldFileAndNothingElse) {
     const fs::path file = folder.path() / "save";
     replaceFile(file, "old");
-    fs::create_directories(folder.path() / "save.new" / "in-the-way");
+    const std::string beside = std::string("save").append(REPLACEMENT_SUFFIX);
+    fs::create_directories(folder.path() / beside / "in-the-way");
     fs::create_directories(folder.path() / "folder" / "in-the-way");
     const struct {
         const char* obstacle;
@@ -69,7 +70,7 @@ TEST_F(FilesTest, AFailedReplacementThrowsAndLeavesTheOldFileAndNothingElse) {
     };
     for (const auto& each : cases) {
         EXPECT_THROW(replaceFile(each.path, "new"), std::system_error) << each.obstacle;
-        EXPECT_THAT(namesIn(folder.path()), ElementsAre("folder", "save", "save.new")) << each.obstacle;
+        EXPECT_THAT(namesIn(folder.path()), ElementsAre("folder", "save", beside)) << each.obstacle;
         EXPECT_EQ(readFile(file), "old") << each.obstacle;
     }
 }

@@ -180,7 +180,8 @@ std::string storedPng(int width, int height, bool palette, bool interlaced, int 
 
 std::string withChangedByte(std::string png, int index) {
     const std::vector<std::pair<size_t, size_t>> chunks = dataOf(png, "IDAT");
-    const auto& [begin, length] = chunks.at(index < 0 ? chunks.size() + index : index);
+    const auto& [begin, length] =
+        chunks.at(static_cast<size_t>(index < 0 ? std::ssize(chunks) + index : index));
     png[begin + length / 2] ^= 1;
     return png;
 }

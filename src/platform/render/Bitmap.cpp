@@ -120,13 +120,12 @@ private:
     }
     /// The chunk that begins there, which may go on past the end of the file.
     Chunk chunkAt(size_t begin) const {
-        if (bytes.size() - begin < 8) return {.begin = begin, .end = SIZE_MAX};
+        if (begin + 8 > bytes.size()) return {.begin = begin, .end = SIZE_MAX};
         return {.begin = begin, .end = begin + CHUNK_FRAME + readBigEndian(bytes.substr(begin, 4))};
     }
     /// Null when the chunk is whole and its checksum is right, or it is one that the library skips; else
     /// what is wrong with it.
     const char* check(Chunk checked) {
-        if (checked.begin == 0) return nullptr;  // the signature
         if (checked.end > bytes.size()) return "cut short";
         const std::string_view kind = bytes.substr(checked.begin + 4, 4);
         if (std::ranges::find(READ_KINDS, kind) == std::end(READ_KINDS)) return nullptr;
@@ -143,7 +142,7 @@ private:
     const std::string_view bytes;
     /// How many of the bytes the library has had, and the chunk that it is reading.
     size_t given = 0;
-    Chunk chunk{.begin = 0, .end = SIGNATURE.size()};
+    Chunk chunk = chunkAt(SIGNATURE.size());
     std::vector<Pixel> row;
     const int height;
     const std::atomic<bool>* stop;

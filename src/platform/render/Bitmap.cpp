@@ -26,8 +26,9 @@ uint32_t readBigEndian(std::string_view bytes) {
 /// gathered, so a text, profile or chunk of a kind unknown costs only its bytes, whatever its length says or
 /// its contents would inflate to. The pixel stream is inflated row by row, and reading stops once the last
 /// row is in: what follows it is inflated only as far as the piece of it in hand. Each chunk that is read is
-/// checked against its checksum here, the one in which the rows end included, whose end the library never
-/// reaches. `stop` is looked at before each piece of input and each row.
+/// checked against its checksum here, and so is every chunk of the pixel stream, those in which the rows end
+/// and that follow them included, which the library never finishes. `stop` is looked at before each piece of
+/// input and each row.
 struct PngReader {
     PngReader(std::string_view bytes, int width, int height, const std::atomic<bool>* stop)
         : bytes(bytes), row(width), height(height), stop(stop) {
@@ -105,7 +106,10 @@ private:
         // The library asks for more only to check the end of the stream, which the rows don't need.
         if (png_get_current_pass_number(png) >= PASSES ||
             png_get_current_row_number(png) >= static_cast<png_uint_32>(height)) {
-            if (const char* damage = check(chunk)) png_error(png, damage);
+            // What follows the rows is not inflated, but each chunk of the stream that holds it is checked.
+            for (Chunk rest = chunk; kindOf(rest) == "IDAT"; rest = chunkAt(rest.end)) {
+                if (const char* damage = check(rest)) png_error(png, damage);
+            }
             rowsAreIn = true;
             png_longjmp(png, 1);
         }
@@ -123,11 +127,15 @@ private:
         if (begin + 8 > bytes.size()) return {.begin = begin, .end = SIZE_MAX};
         return {.begin = begin, .end = begin + CHUNK_FRAME + readBigEndian(bytes.substr(begin, 4))};
     }
+    /// Empty when the file ends before it says.
+    std::string_view kindOf(Chunk chunk) const {
+        return chunk.begin + 8 <= bytes.size() ? bytes.substr(chunk.begin + 4, 4) : std::string_view();
+    }
     /// Null when the chunk is whole and its checksum is right, or it is one that the library skips; else
     /// what is wrong with it.
     const char* check(Chunk checked) {
         if (checked.end > bytes.size()) return "cut short";
-        const std::string_view kind = bytes.substr(checked.begin + 4, 4);
+        const std::string_view kind = kindOf(checked);
         if (std::ranges::find(READ_KINDS, kind) == std::end(READ_KINDS)) return nullptr;
         const std::string_view covered = bytes.substr(checked.begin + 4, checked.end - checked.begin - 8);
         const uLong sum = crc32(0, reinterpret_cast<const Bytef*>(covered.data()), covered.size());

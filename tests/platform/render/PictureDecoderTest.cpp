@@ -227,7 +227,7 @@ TEST(PictureDecodingTest, AChangedByteInAnyPixelChunkIsRefusedAndTheSoundPicture
                  {"interlaced", false, true},
                  {"interlaced palette", true, true}};
     for (const auto& each : kinds) {
-        for (const int chunks : {1, 3}) {
+        for (const int chunks : {1, 3, 50}) {
             const std::string sound = hostile::storedPng(24, 16, each.palette, each.interlaced, chunks);
             const std::string name = fmt::format("{}, chunks: {}", each.kind, chunks);
             // A decoder that reads to the end of the file, checking all, tells what it should show.
@@ -239,7 +239,8 @@ TEST(PictureDecodingTest, AChangedByteInAnyPixelChunkIsRefusedAndTheSoundPicture
                 const DecodedPicture damaged =
                     decodePicture(hostile::withChangedByte(sound, changed), {{24, 16}}, GO_ON);
                 EXPECT_FALSE(damaged.bitmap) << name << ", chunk " << changed;
-                EXPECT_EQ(damaged.problem, "a damaged picture: IDAT: a wrong checksum") << name;
+                // In chunks of a few bytes, the byte may be one of the stream's own, which tells as well.
+                EXPECT_THAT(damaged.problem, HasSubstr("a damaged picture: ")) << name;
             }
         }
     }

@@ -65,7 +65,7 @@ TEST_F(DamagedPictureTest, APictureWithAChangedByteInAnyPixelChunkIsShownNowhere
         bool palette, interlaced;
     } kinds[] = {{"plain", false, false}, {"palette", true, false}, {"interlaced", false, true}};
     for (const auto& each : kinds) {
-        for (const int chunks : {1, 3}) {
+        for (const int chunks : {1, 3, 50}) {
             const std::string sound = hostile::storedPng(48, 32, each.palette, each.interlaced, chunks);
             const std::string name = fmt::format("{}, chunks: {}", each.kind, chunks);
             EXPECT_EQ(showings(sound), (Shown{true, true, true})) << name;

@@ -87,6 +87,8 @@ private:
     static constexpr size_t STREAM_PIECE = 256;
     /// Its length and its kind come before a chunk's data, and its checksum of the kind and data after them.
     static constexpr size_t CHUNK_FRAME = 12;
+    /// A checksum is summed up a kilobyte at a time, since a chunk may be as long as the file.
+    static constexpr size_t SUM_PIECE = 1024;
 
     /// Where a chunk of the file begins, and where the next one does.
     struct Chunk {
@@ -138,7 +140,12 @@ private:
         const std::string_view kind = kindOf(checked);
         if (std::ranges::find(READ_KINDS, kind) == std::end(READ_KINDS)) return nullptr;
         const std::string_view covered = bytes.substr(checked.begin + 4, checked.end - checked.begin - 8);
-        const uLong sum = crc32(0, reinterpret_cast<const Bytef*>(covered.data()), covered.size());
+        uLong sum = crc32(0, nullptr, 0);
+        for (size_t at = 0; at < covered.size(); at += SUM_PIECE) {
+            if (stopped()) return "stopped";
+            const std::string_view piece = covered.substr(at, SUM_PIECE);
+            sum = crc32(sum, reinterpret_cast<const Bytef*>(piece.data()), static_cast<uInt>(piece.size()));
+        }
         if (sum == readBigEndian(bytes.substr(checked.end - 4, 4))) return nullptr;
         std::snprintf(damage, sizeof damage, "%.4s: a wrong checksum", kind.data());
         return damage;

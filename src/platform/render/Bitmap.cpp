@@ -129,7 +129,7 @@ private:
         if (begin + 8 > bytes.size()) return {.begin = begin, .end = SIZE_MAX};
         return {.begin = begin, .end = begin + CHUNK_FRAME + readBigEndian(bytes.substr(begin, 4))};
     }
-    /// Empty when the file ends before it says.
+    /// The chunk's kind, or nothing when the file ends before it.
     std::string_view kindOf(Chunk chunk) const {
         return chunk.begin + 8 <= bytes.size() ? bytes.substr(chunk.begin + 4, 4) : std::string_view();
     }

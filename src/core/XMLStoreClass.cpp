@@ -9,6 +9,7 @@
 #include "platform/base/Log.h"
 #include "platform/content/Content.h"
 #include "platform/device/Device.h"
+#include "platform/net/Download.h"
 
 namespace {
 
@@ -110,8 +111,9 @@ void XMLStoreClass::load(std::string_view fileName, Form form, const Reader& rea
     const bool scrambled = form == Form::Scrambled;
     PUBLIC::OutDebug(fmt::format("+++++++ start loading{}: {}", scrambled ? " encrypted" : "", path));
     try {
-        const std::optional<std::string> bytes = readFile(path);
-        if (!bytes) throw std::runtime_error("the file is missing or can't be read");
+        // No file of ours is larger than a download may be, and reading a larger one would cost its size.
+        const std::optional<std::string> bytes = readFile(path, WebLimits().bytes);
+        if (!bytes) throw std::runtime_error("the file is missing, can't be read or is too large");
         read(scrambled ? unscramble(*bytes) : *bytes);
     } catch (const std::exception& failure) {
         PUBLIC::OutDebug("!!!! Could Not Serialize object from " + path + ", exception: " + failure.what());

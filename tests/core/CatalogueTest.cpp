@@ -94,7 +94,7 @@ TEST_F(LocalizationTest, TasksAndRemindersHaveBothLanguagesAndShowWhatIsSpoken) 
     EXPECT_EQ(lookUp("txt_action_anchor").ru, "Ещё нужен якорь");
 }
 
-TEST_F(LocalizationTest, ATableInTheDataFolderComesFirstUnlessItIsDamaged) {
+TEST_F(LocalizationTest, ATableInTheDataFolderComesFirstUnlessItIsDamagedOrTooLarge) {
     const std::string table =
         "<ArrayOfStringLocalized><StringLocalized><key>loading</key><en>Wait</en><ru>Жди</ru>"
         "</StringLocalized></ArrayOfStringLocalized>";
@@ -103,10 +103,13 @@ TEST_F(LocalizationTest, ATableInTheDataFolderComesFirstUnlessItIsDamaged) {
     EXPECT_EQ(lookUp("time").ru, "время");
     EXPECT_EQ(lookUp("txt_action_rope").en, "");
 
-    replaceFile("0-localizations.xml", table.substr(0, 70));
-    restart();
-    EXPECT_EQ(lookUp("loading").ru, "ЗАГРУЗКА...");
-    EXPECT_EQ(lookUp("txt_action_rope").en, "Now find the rope");
+    // Cut short, and whole but larger than a download may be.
+    for (const std::string& damaged : {table.substr(0, 70), table + std::string(WebLimits().bytes, ' ')}) {
+        replaceFile("0-localizations.xml", damaged);
+        restart();
+        EXPECT_EQ(lookUp("loading").ru, "ЗАГРУЗКА...");
+        EXPECT_EQ(lookUp("txt_action_rope").en, "Now find the rope");
+    }
 }
 
 TEST_F(LocalizationTest, ACanvasTextFollowsTheLanguageAndTakesNewKeys) {

@@ -18,8 +18,15 @@ struct CloseFile {
 };
 using File = std::unique_ptr<std::FILE, CloseFile>;
 
+/// Writes the file anew. Only this program gives a file the name of a replacement, so what stands there is a
+/// leftover of its own, or was put there by someone else: a link that would lead the bytes into another
+/// file, or a pipe that would hold the writer up for ever.
 bool writeToDisk(const std::filesystem::path& path, std::string_view bytes) {
-    File file(std::fopen(path.c_str(), "wb"));
+    unlink(path.c_str());
+    // Exclusive, so that it follows no link that was put in its place since.
+    const int handle = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    File file(handle >= 0 ? fdopen(handle, "wb") : nullptr);
+    if (handle >= 0 && !file) close(handle);
     const bool written = file &&
                          (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
                          std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
@@ -41,10 +48,10 @@ std::string syncFolderOf(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::optional<std::string> readFile(const std::filesystem::path& path) {
+std::optional<std::string> readFile(const std::filesystem::path& path, uintmax_t mostBytes) {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
-    if (error) return std::nullopt;
+    if (error || size > mostBytes) return std::nullopt;
     const File file(std::fopen(path.c_str(), "rb"));
     std::string bytes(size, '\0');
     if (!file || std::fread(bytes.data(), 1, size, file.get()) != size) return std::nullopt;

@@ -3,7 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
 #include <system_error>
+#include <utility>
 
 #include "platform/base/Log.h"
 #include "platform/base/TemporaryFolder.h"
@@ -73,6 +79,45 @@ TEST_F(FilesTest, AFailedReplacementThrowsAndLeavesTheOldFileAndNothingElse) {
         EXPECT_THAT(namesIn(folder.path()), ElementsAre("folder", "save", beside)) << each.obstacle;
         EXPECT_EQ(readFile(file), "old") << each.obstacle;
     }
+}
+
+TEST_F(FilesTest, WhatStandsWhereTheNewFileIsWrittenIsReplacedAndNotWrittenThrough) {
+    const fs::path file = folder.path() / "save";
+    const fs::path beside = fs::path(file).concat(REPLACEMENT_SUFFIX);
+    const fs::path others = folder.path() / "thesis";
+    // The pipe has a reader, so that a writer that opened it would write into it instead of waiting for one.
+    int reader = -1;
+    const struct {
+        const char* what;
+        std::function<void()> put;
+    } cases[] = {
+        {"a link to another's file", [&] { fs::create_symlink(others, beside); }},
+        {"a second name of another's file", [&] { fs::create_hard_link(others, beside); }},
+        {"a pipe",
+         [&] {
+             ASSERT_EQ(mkfifo(beside.c_str(), 0644), 0);
+             reader = open(beside.c_str(), O_RDONLY | O_NONBLOCK);
+         }},
+    };
+    for (const auto& each : cases) {
+        replaceFile(others, "Chapter one");
+        each.put();
+        replaceFile(file, "stars");
+        EXPECT_EQ(readFile(file), "stars") << each.what;
+        EXPECT_EQ(readFile(others), "Chapter one") << each.what;
+        EXPECT_THAT(namesIn(folder.path()), ElementsAre("save", "thesis")) << each.what;
+        if (reader >= 0) close(std::exchange(reader, -1));
+    }
+}
+
+TEST_F(FilesTest, AFileLargerThanTheMostThatIsReadIsNotRead) {
+    const fs::path file = folder.path() / "large";
+    replaceFile(file, "12345");
+    EXPECT_EQ(readFile(file, 5), "12345");
+    EXPECT_EQ(readFile(file, 4), std::nullopt);
+    // A sparse file costs no disk, and would cost its size to read.
+    fs::resize_file(file, uintmax_t(64) << 30);
+    EXPECT_EQ(readFile(file, 1 << 20), std::nullopt);
 }
 
 }  // namespace
